@@ -1,0 +1,55 @@
+// The two colour-band panels: the 4-band panel (resistance or capacitance,
+// tolerance or two-colour rank) and the 5-band panel (resistance).
+#pragma once
+
+#include "panel_view.h"
+
+#include <array>
+#include <string_view>
+
+namespace pelquin {
+
+inline constexpr std::string_view kMissingBandMessage = "選択していない色帯があります";
+
+class FourBandPanel
+{
+public:
+    explicit FourBandPanel(PanelView& view) : m_view(view) {}
+
+    void AR_OM_Click(int index);
+    void AR_SUM_Click();
+    void AC_SUM_Click();
+    void AR_RANK2_Click();
+    void AR_RANK1_Click();
+    // Typed characters never reach the edit fields: the replacement is 0.
+    int AR_RANK2_KeyPress(int keyAscii);
+    int AR_RANK1_KeyPress(int keyAscii);
+
+    // Digit value last stored for each band; starts at 0 with nothing picked.
+    const std::array<double, 3>& AR_VAL() const { return m_AR_VAL; }
+
+private:
+    // The three bands read as a number; false after a refusal.
+    bool composeValue(double& value);
+
+    PanelView& m_view;
+    std::array<double, 3> m_AR_VAL{};
+};
+
+class FiveBandPanel
+{
+public:
+    explicit FiveBandPanel(PanelView& view) : m_view(view) {}
+
+    void AR5_OM_Click(int index);
+    void AR5_SUM_Click();
+    void AR5_RANK2_Click();
+
+    const std::array<double, 4>& AR5_VAL() const { return m_AR5_VAL; }
+
+private:
+    PanelView& m_view;
+    std::array<double, 4> m_AR5_VAL{};
+};
+
+} // namespace pelquin

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a build needs and that are missing.
+# Usage: scripts/deps.sh GROUP...   groups: build ui test windows
+# Uses sudo when not run as root. Installs nothing that is already there.
+set -euo pipefail
+
+pkgs_build="g++ cmake make pkg-config"
+pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
+pkgs_test="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file"
+pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64"
+
+wanted=""
+for group in "$@"; do
+    var="pkgs_${group}"
+    [ -n "${!var+x}" ] || { echo "deps.sh: unknown group '$group'" >&2; exit 2; }
+    wanted="$wanted ${!var}"
+done
+
+missing=""
+for p in $wanted; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends $missing
