@@ -1,0 +1,98 @@
+// Finding and starting the operating system's System Information tool.
+//
+// GetKeyValue and StartSysInfo are written once, over the small interfaces
+// below, and know nothing of any window toolkit: the UI supplies a
+// MessageSink, the OS layer (one implementation per OS) supplies the
+// registry, the file test and the program start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pelquin::platform {
+
+enum class RootKey
+{
+    LocalMachine,
+    CurrentUser,
+};
+
+// Registry value types the lookup distinguishes.
+inline constexpr std::uint32_t kTypeString = 1;       // REG_SZ
+inline constexpr std::uint32_t kTypeExpandString = 2; // REG_EXPAND_SZ
+inline constexpr std::uint32_t kTypeNumber32 = 4;     // REG_DWORD
+
+// Read rights only (KEY_READ): a standard user is refused write rights under
+// HKEY_LOCAL_MACHINE, and the lookup never writes.
+inline constexpr std::uint32_t kKeyRead = 0x20019;
+
+class Registry
+{
+public:
+    using Handle = std::uintptr_t;
+    virtual ~Registry() = default;
+
+    // Opens keyPath under root with the access mask; false when refused or absent.
+    virtual bool openKey(RootKey root, std::string_view keyPath, std::uint32_t access,
+                         Handle& key) = 0;
+    // Reads the named value into buffer, whose capacity is length bytes. On
+    // success sets type and length (the bytes of data, a terminating NUL
+    // included when it was stored). False for a missing value or data longer
+    // than the buffer.
+    virtual bool queryValue(Handle key, std::string_view valueName, std::uint32_t& type,
+                            char* buffer, std::uint32_t& length) = 0;
+    virtual void closeKey(Handle key) = 0;
+    // Texts go to the registry in the system's ANSI code page and come back
+    // through this conversion to UTF-8 (identity where texts already are UTF-8).
+    virtual std::string toUtf8(std::string_view registryText) const = 0;
+};
+
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+    // True only for an ordinary file: a folder, a hidden or a system file is absent.
+    virtual bool isOrdinaryFile(std::string_view path) const = 0;
+};
+
+class ProgramStarter
+{
+public:
+    virtual ~ProgramStarter() = default;
+    // Starts the program at path with normal focus, as a program (never
+    // through a command interpreter). False when it cannot be started.
+    virtual bool startProgram(std::string_view path) = 0;
+};
+
+// A message box with only an OK button and no icon.
+class MessageSink
+{
+public:
+    virtual ~MessageSink() = default;
+    virtual void showPlainMessage(std::string_view text, std::string_view title) = 0;
+};
+
+struct SystemServices
+{
+    Registry& registry;
+    FileSystem& files;
+    ProgramStarter& starter;
+};
+
+// The running OS's implementations, alive for the whole program.
+SystemServices systemServices();
+
+inline constexpr std::string_view kSysInfoUnavailableMessage = "現時点ではｼｽﾃﾑ情報を使用できません";
+
+// Reads one registry value. On success returns true with value holding the
+// text; on failure returns false with value emptied. The key is closed in
+// every case.
+bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
+                 std::string_view valueName, std::string& value);
+
+// Starts the System Information tool, or shows the one "unavailable" message
+// with the program title as window title.
+void StartSysInfo(const SystemServices& services, MessageSink& sink, std::string_view title);
+
+} // namespace pelquin::platform
