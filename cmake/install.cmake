@@ -3,6 +3,11 @@
 # place a freedesktop desktop looks for it.
 include(GNUInstallDirs)
 
+if(NOT TARGET pelquin)
+  message(STATUS "No pelquin executable target: nothing to install or package")
+  return()
+endif()
+
 # One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
 # menu, the icon theme and software centres all find the same program.
 set(PELQUIN_APP_ID "org.example.Pelquin")
