@@ -1,5 +1,6 @@
 // The program runs while either window is open and ends when both are
 // closed, in whichever order.
+#include "main_form.h"
 #include "version_form.h"
 #include "window_helpers.h"
 
@@ -56,41 +57,58 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
-        m_main.setObjectName(QStringLiteral("stand-in main window"));
-        m_main.resize(300, 200);
     }
     void TearDown() override { closeEveryWindow(); }
 
-    QWidget m_main;
+    ui::MainForm m_main;
+};
+
+struct MainCloseCase
+{
+    const char* name;
+    void (*close)(ui::MainForm&);
 };
 
 TEST_F(ProgramLifetime, VersionWindowOutlivesTheMainWindow)
 {
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QPointer<QWidget> form;
-    bool formStayedOpen = false;
-    bool appStillRunning = false;
+    const MainCloseCase cases[] = {
+        {"title bar", [](ui::MainForm& main) { main.close(); }},
+        {"Exit menu item", [](ui::MainForm& main) { main.END_Click(); }},
+    };
+    for (const MainCloseCase& c : cases) {
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QPointer<QWidget> form;
+        bool checked = false;
+        bool mainClosed = false;
+        bool formStayedOpen = false;
+        bool appStillRunning = false;
 
-    const bool endedByItself = runEventLoop({
-        [&] {
-            m_main.show();
-            form = openVersionForm();
-        },
-        [&] { m_main.close(); },
-        [&] {
-            formStayedOpen = form && form->isVisible();
-            appStillRunning = lastClosed.isEmpty() && quitting.isEmpty();
-            if (form)
-                form->close();
-        },
-    });
+        const bool endedByItself = runEventLoop({
+            [&] {
+                m_main.show();
+                form = openVersionForm();
+            },
+            [&] { c.close(m_main); },
+            [&] {
+                checked = true;
+                mainClosed = !m_main.isVisible();
+                formStayedOpen = form && form->isVisible();
+                appStillRunning = lastClosed.isEmpty() && quitting.isEmpty();
+                if (form)
+                    form->close();
+            },
+        });
 
-    EXPECT_TRUE(formStayedOpen) << "closing the main window closed VER_F";
-    EXPECT_TRUE(appStillRunning) << "the program ended while VER_F was open";
-    EXPECT_TRUE(endedByItself) << "the program ran on after both windows closed";
-    EXPECT_EQ(lastClosed.size(), 1);
-    EXPECT_EQ(quitting.size(), 1);
+        ASSERT_TRUE(checked) << c.name << ": the program ended with the main window";
+        EXPECT_TRUE(mainClosed) << c.name;
+        EXPECT_TRUE(formStayedOpen) << c.name << ": closing the main window closed VER_F";
+        EXPECT_TRUE(appStillRunning) << c.name << ": the program ended while VER_F was open";
+        EXPECT_TRUE(endedByItself) << c.name << ": the program ran on after both windows closed";
+        EXPECT_EQ(lastClosed.size(), 1) << c.name;
+        EXPECT_EQ(quitting.size(), 1) << c.name;
+        closeEveryWindow();
+    }
 }
 
 TEST_F(ProgramLifetime, MainWindowKeepsTheProgramAfterTheVersionWindowCloses)

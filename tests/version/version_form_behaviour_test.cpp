@@ -1,6 +1,7 @@
 // How VER_F answers the keyboard and its buttons, the launcher wiring, and
 // how showVersionForm() loads, reuses and unloads the one window.
 #include "fake_system.h"
+#include "main_form.h"
 #include "version_form.h"
 #include "window_helpers.h"
 
@@ -250,9 +251,7 @@ TEST_F(VersionFormBehaviour, UnavailableToolIsReportedInAPlainMessageBox)
 
 TEST_F(VersionFormBehaviour, ShowingAgainBringsTheSameWindowForward)
 {
-    QWidget main;
-    main.setObjectName(QStringLiteral("stand-in main window"));
-    main.resize(300, 200);
+    ui::MainForm main;
 
     ui::showVersionForm();
     QList<QWidget*> forms = versionForms();
