@@ -117,8 +117,8 @@ VersionForm::VersionForm(platform::SystemServices services)
       m_sink(m_boxSink.get())
 {
     setObjectName(QStringLiteral("VER_F"));
-    // Qt lets a tool window's closing end nothing; this one counts as one of
-    // the program's windows, so the program runs on while it is open.
+    // Qt leaves tool windows out when it decides whether the last window has
+    // closed; this one keeps the program running while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose, true);
     setModal(false);
@@ -175,8 +175,9 @@ void VersionForm::buildControls()
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &VersionForm::cmdOK_Click);
 
-    // Grey over white makes the etched look; Line1_1 leads the control order
-    // and is drawn in front.
+    // Line1_1 is created first, so it leads the control order, and is stacked
+    // in front: its grey covers the top row of the white stroke, which gives
+    // the etched two-tone line.
     const QRect stretch = twipsRect(this, 0, 2040, 6120, 0);
     QWidget* grey = makeLine(this, "Line1_1", QColor(128, 128, 128));
     QWidget* white = makeLine(this, "Line1_0", QColor(255, 255, 255));

@@ -140,6 +140,19 @@ TEST_F(VersionFormLayout, DrawsTheSeparatorGreyOverWhite)
     EXPECT_EQ(white->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(grey->focusPolicy(), Qt::NoFocus);
 
+    // Line1_1 comes first in the control order.
+    int greyPlace = -1;
+    int whitePlace = -1;
+    int place = 0;
+    for (QWidget* w = m_form->nextInFocusChain(); w != m_form; w = w->nextInFocusChain(), ++place) {
+        if (w == grey)
+            greyPlace = place;
+        if (w == white)
+            whitePlace = place;
+    }
+    ASSERT_GE(greyPlace, 0);
+    EXPECT_LT(greyPlace, whitePlace);
+
     // Read the drawn window: the grey stroke must not be hidden under the white one.
     const QImage image = m_form->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
