@@ -130,6 +130,7 @@ MainForm::MainForm(QWidget* parent)
     buildThreeCharFrame();
     buildFourCharFrame();
     setKeyboardOrder();
+    describeLists();
     load();
     fitListFonts();
     fitAnswerFonts();
@@ -381,6 +382,16 @@ void MainForm::setKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void MainForm::describeLists()
+{
+    // On Linux a list reports its chosen item as its name, so the caption is
+    // also handed over as the description: a screen reader then has both.
+    for (int i = 0; i < kControlCount; ++i) {
+        if (QComboBox* list = m_view.list(static_cast<Control>(i)))
+            list->setAccessibleDescription(list->accessibleName());
+    }
 }
 
 void MainForm::load()
