@@ -87,6 +87,21 @@ TEST_F(MainFormTest, EveryControlSitsWhereItsTwipsSay)
     EXPECT_NE(form->maximumWidth(), form->width());
 }
 
+TEST_F(MainFormTest, WindowIconComesInEveryDrawnSize)
+{
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    // Not a blank picture: the 32 px drawing has opaque pixels.
+    const QImage image = form->windowIcon().pixmap(QSize(32, 32)).toImage();
+    ASSERT_FALSE(image.isNull());
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    EXPECT_GT(opaque, 0);
+}
+
 TEST_F(MainFormTest, FramesCarryTheirCaptions)
 {
     EXPECT_EQ(named<QGroupBox>(u"Frame3"_s)->title(), u"アキシャル抵抗・コンデンサ　カラーコード　４色版"_s);
