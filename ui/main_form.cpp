@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,34 @@ QStringList itemTexts(const QComboBox* list)
     return texts;
 }
 
+constexpr int kPopupSwatchRole = Qt::UserRole + 1;
+constexpr int kPopupMargin = 6;
+
+// Draws an item's swatch from kPopupSwatchRole in front of its text.
+class PopupSwatchDelegate : public QStyledItemDelegate
+{
+public:
+    PopupSwatchDelegate(QSize iconSize, QObject* parent)
+        : QStyledItemDelegate(parent), m_iconSize(iconSize)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QIcon icon = index.data(kPopupSwatchRole).value<QIcon>();
+        if (icon.isNull())
+            return;
+        option->icon = icon;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = m_iconSize;
+    }
+
+private:
+    QSize m_iconSize;
+};
+
 // Swatches as tall as most of the text; narrowed, and in the end left out,
 // where they would push the longest item out of the field.
 void addSwatches(QComboBox* list)
@@ -109,6 +138,25 @@ void addSwatches(QComboBox* list)
         list->setIconSize(QSize(iconWidth, height));
         return;
     }
+    // No room in the closed list: the swatches show in the open list only,
+    // which is made wide enough for them.
+    const int width = height;
+    const QSize iconSize(swatchIconWidth(swatchCount, width), height);
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemData(i, swatchIcon(colourWords(texts[i]), QSize(width, height)),
+                          kPopupSwatchRole);
+    auto* delegate = new PopupSwatchDelegate(iconSize, list);
+    list->setItemDelegate(delegate);
+    QAbstractItemView* popup = list->view();
+    QStyleOptionViewItem option;
+    option.initFrom(popup);
+    option.font = list->font();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, delegate->sizeHint(option, list->model()->index(i, 0)).width());
+    // The open list scrolls, so its scroll bar takes a share of the width.
+    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    popup->setMinimumWidth(widest + scrollBar + 2 * kPopupMargin);
 }
 
 QIcon programIcon()
