@@ -13,14 +13,20 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
+
+// The icon pictures live in the static library, whose resources must be
+// registered by hand; Q_INIT_RESOURCE only works outside a namespace.
+static void registerIconResources() { Q_INIT_RESOURCE(pelquin); }
 
 namespace pelquin::ui {
 
@@ -87,6 +93,34 @@ QStringList itemTexts(const QComboBox* list)
     return texts;
 }
 
+constexpr int kPopupSwatchRole = Qt::UserRole + 1;
+constexpr int kPopupMargin = 6;
+
+// Draws an item's swatch from kPopupSwatchRole in front of its text.
+class PopupSwatchDelegate : public QStyledItemDelegate
+{
+public:
+    PopupSwatchDelegate(QSize iconSize, QObject* parent)
+        : QStyledItemDelegate(parent), m_iconSize(iconSize)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QIcon icon = index.data(kPopupSwatchRole).value<QIcon>();
+        if (icon.isNull())
+            return;
+        option->icon = icon;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = m_iconSize;
+    }
+
+private:
+    QSize m_iconSize;
+};
+
 // Swatches as tall as most of the text; narrowed, and in the end left out,
 // where they would push the longest item out of the field.
 void addSwatches(QComboBox* list)
@@ -104,6 +138,34 @@ void addSwatches(QComboBox* list)
         list->setIconSize(QSize(iconWidth, height));
         return;
     }
+    // No room in the closed list: the swatches show in the open list only,
+    // which is made wide enough for them.
+    const int width = height;
+    const QSize iconSize(swatchIconWidth(swatchCount, width), height);
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemData(i, swatchIcon(colourWords(texts[i]), QSize(width, height)),
+                          kPopupSwatchRole);
+    auto* delegate = new PopupSwatchDelegate(iconSize, list);
+    list->setItemDelegate(delegate);
+    QAbstractItemView* popup = list->view();
+    QStyleOptionViewItem option;
+    option.initFrom(popup);
+    option.font = list->font();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, delegate->sizeHint(option, list->model()->index(i, 0)).width());
+    // The open list scrolls, so its scroll bar takes a share of the width.
+    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    popup->setMinimumWidth(widest + scrollBar + 2 * kPopupMargin);
+}
+
+QIcon programIcon()
+{
+    registerIconResources();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(u":/icons/pelquin-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace
@@ -114,6 +176,7 @@ MainForm::MainForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("MAIN_F"));
     setWindowTitle(QString::fromUtf8(identity::kTitle));
+    setWindowIcon(programIcon());
     // The labels and buttons without a face of their own use the window's
     // font; it is set with explicit family and size so that no frame font
     // leaks into them.
@@ -130,6 +193,7 @@ MainForm::MainForm(QWidget* parent)
     buildThreeCharFrame();
     buildFourCharFrame();
     setKeyboardOrder();
+    describeLists();
     load();
     fitListFonts();
     fitAnswerFonts();
@@ -381,6 +445,16 @@ void MainForm::setKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void MainForm::describeLists()
+{
+    // On Linux a list reports its chosen item as its name, so the caption is
+    // also handed over as the description: a screen reader then has both.
+    for (int i = 0; i < kControlCount; ++i) {
+        if (QComboBox* list = m_view.list(static_cast<Control>(i)))
+            list->setAccessibleDescription(list->accessibleName());
+    }
 }
 
 void MainForm::load()
