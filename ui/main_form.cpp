@@ -3,7 +3,9 @@
 #include "colour_tables.h"
 #include "fonts.h"
 #include "pelquin_identity.h"
+#include "program_icon.h"
 #include "swatches.h"
+#include "version_form.h"
 #include "text_fit.h"
 #include "twips.h"
 
@@ -23,10 +25,6 @@
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
-
-// The icon pictures live in the static library, whose resources must be
-// registered by hand; Q_INIT_RESOURCE only works outside a namespace.
-static void registerIconResources() { Q_INIT_RESOURCE(pelquin); }
 
 namespace pelquin::ui {
 
@@ -157,15 +155,6 @@ void addSwatches(QComboBox* list)
     // The open list scrolls, so its scroll bar takes a share of the width.
     const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
     popup->setMinimumWidth(widest + scrollBar + 2 * kPopupMargin);
-}
-
-QIcon programIcon()
-{
-    registerIconResources();
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(u":/icons/pelquin-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
 }
 
 } // namespace
@@ -608,6 +597,9 @@ void MainForm::CR_SUM_Click() { m_threeChar.CR_SUM_Click(); }
 void MainForm::CR4_OM_Click(int index) { m_fourChar.CR4_OM_Click(index); }
 void MainForm::CR4_SUM_Click() { m_fourChar.CR4_SUM_Click(); }
 void MainForm::END_Click() { close(); }
-void MainForm::VER_CHK_Click() { emit versionRequested(); }
+void MainForm::VER_CHK_Click()
+{
+    showVersionForm();
+}
 
 } // namespace pelquin::ui

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "pelquin_identity.h"
+#include "program_icon.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -92,14 +93,6 @@ const QString kUsageNotice = QStringLiteral(
     "・部品の定格や仕様は、その部品のデータシートで確認してください。\n"
     "・カラーコードの色の見え方はメーカーにより異なり、経年で退色することもあります。\n"
     "・本ソフトウェアは無保証です。使用により生じた損害について責任を負いません。");
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/png/pelquin-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 QPointer<VersionForm>& openVersionForm()
 {
