@@ -62,6 +62,8 @@ protected:
     {
         RegDeleteTreeA(HKEY_CURRENT_USER, m_key.c_str());
         RegDeleteKeyA(HKEY_CURRENT_USER, m_key.c_str());
+        // Goes only once no other test's key is left under it.
+        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Pelquin Tests");
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(m_folder, ignored)) {
             SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
