@@ -169,7 +169,7 @@ MainForm::MainForm(QWidget* parent)
     // The labels and buttons without a face of their own use the window's
     // font; it is set with explicit family and size so that no frame font
     // leaks into them.
-    m_windowFont = japaneseFont(Face::PGothic, 9.0);
+    m_windowFont = windowFont();
     setFont(m_windowFont);
 
     m_client = new QWidget(this);

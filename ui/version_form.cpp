@@ -116,6 +116,7 @@ VersionForm::VersionForm(platform::SystemServices services)
     setAttribute(Qt::WA_DeleteOnClose, true);
     setModal(false);
     setWindowIcon(programIcon());
+    setFont(windowFont());
 
     buildControls();
     placeWindow();
@@ -144,6 +145,7 @@ void VersionForm::buildControls()
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setGeometry(twipsRect(this, 1050, 240, 3885, 480));
     m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblTitle->setFont(japaneseFont(Face::PGothic, 14.0));
     setTextColour(m_lblTitle, Qt::black);
 
     m_lblVersion = new QLabel(this);
