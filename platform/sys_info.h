@@ -85,9 +85,49 @@ SystemServices systemServices();
 
 inline constexpr std::string_view kSysInfoUnavailableMessage = "現時点ではｼｽﾃﾑ情報を使用できません";
 
+// Where System Information is registered, tried in this order.
+inline constexpr std::string_view kSysInfoPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr std::string_view kSysInfoPathValue = "PATH";
+inline constexpr std::string_view kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr std::string_view kSysInfoFolderValue = "MSINFO";
+inline constexpr std::string_view kSysInfoProgramName = "\\MSINFO32.EXE";
+
+// Size of the buffer a value is read into; longer data fails the lookup.
+inline constexpr std::uint32_t kValueBufferSize = 1024;
+
+// Windows file attribute bits the file test looks at.
+inline constexpr std::uint32_t kAttributeHidden = 0x2;
+inline constexpr std::uint32_t kAttributeSystem = 0x4;
+inline constexpr std::uint32_t kAttributeDirectory = 0x10;
+inline constexpr std::uint32_t kAttributeDevice = 0x40;
+inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
+
+// True when a file with these attributes counts as an ordinary file: it
+// exists and is neither a folder, a device, hidden nor a system file.
+bool isOrdinaryFileAttributes(std::uint32_t attributes);
+
+enum class KeyLookup
+{
+    Found,
+    Missing,   // key or value absent, refused, or data too long
+    EmptyData, // the value exists but returned no bytes at all
+};
+
+// GetKeyValue with the reason for a failure kept: StartSysInfo gives up at
+// once on EmptyData, but goes on to its second lookup after Missing.
+KeyLookup lookUpKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
+                         std::string_view valueName, std::string& value);
+
 // Reads one registry value. On success returns true with value holding the
 // text; on failure returns false with value emptied. The key is closed in
 // every case.
+//
+// A string value (type 1) gives its text, a trailing NUL dropped. A 32-bit
+// number (type 4) is rendered as "&h" followed by the caller's text and the
+// upper-case hexadecimal of each data byte, last byte first, each without
+// leading zeros (so 0x00012A05 gives "&h12A5"); the trailing NUL byte
+// rule applies to it as to a string. Any other type is found but leaves
+// value as the caller passed it in.
 bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
                  std::string_view valueName, std::string& value);
 

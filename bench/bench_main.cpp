@@ -1,0 +1,53 @@
+// Runs the benchmarks; with the window benchmarks built in, inside a
+// QApplication on the offscreen platform unless another one is asked for.
+// Exits non-zero when any benchmark reported an error, so that a check that
+// runs them notices a benchmark that stopped measuring what it should.
+#include <benchmark/benchmark.h>
+
+#ifdef PELQUIN_BENCH_UI
+#include <QApplication>
+#endif
+
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+class ErrorCountingReporter final : public benchmark::ConsoleReporter
+{
+public:
+    // Colours only on a terminal, as the library's own reporter does.
+    ErrorCountingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                ++m_errors;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    int errors() const { return m_errors; }
+
+private:
+    int m_errors = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef PELQUIN_BENCH_UI
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ErrorCountingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.errors() == 0 ? 0 : 1;
+}

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Start-up benchmark: runs the main-window probe and the bare-window probe in
+# turn (A B A B ...) after one warm-up run of each, all under one Xvfb server,
+# and prints the median time from launch to the first painted frame, the
+# median peak resident memory, and how the main window compares with the bare
+# one. Then measures the real pelquin executable from outside (peak resident
+# memory once its window is up) beside the bare probe measured the same way.
+#
+# Usage: bench/startup.sh [pairs] [build-dir]     defaults: 10, build/release
+# Fails only when a probe does not run or reports nothing, never on the figures.
+set -euo pipefail
+
+pairs=${1:-10}
+build=${2:-build/release}
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here/.."
+
+if [ -z "${PELQUIN_BENCH_XVFB:-}" ]; then
+    export PELQUIN_BENCH_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/startup.sh" "$pairs" "$build"
+fi
+
+probe_a="$build/bench/pelquin_startup_probe"
+probe_b="$build/bench/pelquin_startup_baseline"
+program="$build/app/pelquin"
+for exe in "$probe_a" "$probe_b"; do
+    [ -x "$exe" ] || { echo "startup.sh: $exe is not built" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Qt wants a private runtime folder; one of our own keeps its warning quiet.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+fail() {
+    echo "startup.sh: $*" >&2
+    tail -n 20 "$work/stderr" >&2 2>/dev/null || true
+    exit 1
+}
+
+# One probe run; appends "launch_ms vmhwm_kib main_ms" to the named file.
+run_probe() {
+    local exe=$1 out=$2 line
+    line=$(PELQUIN_BENCH_LAUNCH_US=${EPOCHREALTIME/./} "$exe" 2>>"$work/stderr") ||
+        fail "$exe failed"
+    case "$line" in
+        *launch_to_frame_ms=*vmhwm_kib=*) ;;
+        *) fail "$exe printed no figures: '$line'" ;;
+    esac
+    awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+           print f["launch_to_frame_ms"], f["vmhwm_kib"], f["main_to_frame_ms"] }' \
+        <<<"$line" >>"$out"
+}
+
+median() { # column file
+    sort -g -k"$1","$1" "$2" | awk -v c="$1" '{ v[NR] = $c }
+        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+run_probe "$probe_a" "$work/warmup"
+run_probe "$probe_b" "$work/warmup"
+for ((i = 0; i < pairs; i++)); do
+    run_probe "$probe_a" "$work/a"
+    run_probe "$probe_b" "$work/b"
+done
+
+a_ms=$(median 1 "$work/a");  b_ms=$(median 1 "$work/b")
+a_kib=$(median 2 "$work/a"); b_kib=$(median 2 "$work/b")
+a_main=$(median 3 "$work/a"); b_main=$(median 3 "$work/b")
+
+echo "start-up probes, $pairs pairs after a warm-up, medians:"
+awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v bn="$b_main" 'BEGIN {
+    printf "  launch to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f  (target <= 1.15: %s)\n",
+        am, bm, am / bm, (am / bm <= 1.15 ? "met" : "MISSED")
+    printf "  main() to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f\n",
+        an, bn, an / bn
+    d = (ak - bk) / 1024
+    printf "  peak resident memory:   main window %7.1f MiB  bare window %7.1f MiB  ratio %.3f  difference %+.1f MiB  (target <= +8 MiB: %s)\n",
+        ak / 1024, bk / 1024, ak / bk, d, (d <= 8 ? "met" : "MISSED")
+}'
+
+# From outside: start the program, wait for its window to be mapped, let it
+# paint, read its peak resident memory from /proc and end it.
+window_peak_kib() { # exe [args]
+    local pid kib waited=0
+    "$@" 2>>"$work/stderr" >/dev/null &
+    pid=$!
+    if command -v xwininfo >/dev/null; then
+        until xwininfo -name Pelquin >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || fail "$1 ended before its window showed"
+            sleep 0.02
+            waited=$((waited + 1))
+            [ "$waited" -lt 1500 ] || { kill "$pid"; fail "no window from $1 within 30 s"; }
+        done
+    fi
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "$1 ended before it was measured"
+    kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$kib"
+}
+
+if [ -x "$program" ]; then
+    for ((i = 0; i < pairs; i++)); do
+        window_peak_kib "$program" >>"$work/outside_a"
+        window_peak_kib "$probe_b" --stay >>"$work/outside_b"
+    done
+    oa=$(median 1 "$work/outside_a"); ob=$(median 1 "$work/outside_b")
+    awk -v a="$oa" -v b="$ob" -v n="$pairs" 'BEGIN {
+        d = (a - b) / 1024
+        printf "measured from outside, %d pairs, medians:\n", n
+        printf "  peak resident memory:   pelquin     %7.1f MiB  bare window %7.1f MiB  ratio %.3f  difference %+.1f MiB  (target <= +8 MiB: %s)\n",
+            a / 1024, b / 1024, a / b, d, (d <= 8 ? "met" : "MISSED")
+    }'
+else
+    echo "measured from outside: $program is not built, skipped"
+fi

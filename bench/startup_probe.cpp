@@ -1,0 +1,201 @@
+// Start-up probe: builds one window, shows it, and on its first painted frame
+// prints how long that took and how much memory the process had used at its
+// peak, then quits. Built twice from this file: with PELQUIN_PROBE_MAIN_FORM
+// it shows the main window, without it a bare window holding one label in the
+// same requested font, which is the floor any Qt Widgets program pays.
+//
+// Start is taken from PELQUIN_BENCH_LAUNCH_US (microseconds since the epoch,
+// stamped by the driver just before it starts the probe), so the dynamic
+// loading of Qt counts too; /proc/self/stat gives the kernel's own start time
+// as a cross-check, though only in clock ticks.
+// With --stay the window stays open after the first frame, so that a driver
+// can measure the probe from outside the same way as the real program.
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef PELQUIN_PROBE_MAIN_FORM
+#include "main_form.h"
+#else
+#include "fonts.h"
+#include "twips.h"
+#include <QLabel>
+#endif
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+double clockMs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+std::optional<double> launchStampMs()
+{
+    const char* text = std::getenv("PELQUIN_BENCH_LAUNCH_US");
+    if (text == nullptr)
+        return std::nullopt;
+    long long us = 0;
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, us);
+    if (ec != std::errc{} || ptr != end)
+        return std::nullopt;
+    return static_cast<double>(us) / 1e3;
+}
+
+// Field 22 of /proc/self/stat, the start time in clock ticks since boot,
+// read after the command name, which may itself hold spaces and parentheses.
+std::optional<double> kernelStartMs()
+{
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) {
+        if (!(fields >> field))
+            return std::nullopt;
+    }
+    unsigned long long ticks = 0;
+    const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), ticks);
+    if (ec != std::errc{})
+        return std::nullopt;
+    return static_cast<double>(ticks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// VmHWM from /proc/self/status, in KiB.
+long peakResidentKib()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::string_view rest(line);
+            rest.remove_prefix(6);
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+                rest.remove_prefix(1);
+            long kib = 0;
+            std::from_chars(rest.data(), rest.data() + rest.size(), kib);
+            return kib;
+        }
+    }
+    return -1;
+}
+
+void printFixed(const char* key, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, 2);
+    std::printf(" %s=%.*s", key, static_cast<int>(result.ptr - buffer), buffer);
+}
+
+// Sees the window's first paint event, then waits for the queued call to run:
+// it runs once the whole repaint, children included, has been drawn and
+// flushed, which is the first frame the user sees.
+class FirstFrame final : public QObject
+{
+public:
+    FirstFrame(QWidget* window, double mainMs, bool stay)
+        : m_window(window), m_mainMs(mainMs), m_stay(stay)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            m_paintEventMs = clockMs(CLOCK_REALTIME);
+            QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        const double nowReal = clockMs(CLOCK_REALTIME);
+        const double nowBoot = clockMs(CLOCK_BOOTTIME);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+
+        std::printf("probe=%s", PELQUIN_PROBE_NAME);
+        if (const auto launch = launchStampMs())
+            printFixed("launch_to_frame_ms", nowReal - *launch);
+        if (const auto start = kernelStartMs())
+            printFixed("kernel_start_to_frame_ms", nowBoot - *start);
+        printFixed("main_to_frame_ms", nowReal - m_mainMs);
+        printFixed("paint_event_to_frame_ms", nowReal - m_paintEventMs);
+        std::printf(" vmhwm_kib=%ld maxrss_kib=%ld\n", peakResidentKib(), usage.ru_maxrss);
+        std::fflush(stdout);
+        if (!m_stay)
+            QCoreApplication::quit();
+    }
+
+    QWidget* m_window;
+    double m_mainMs;
+    double m_paintEventMs = 0;
+    bool m_stay;
+    bool m_seen = false;
+};
+
+#ifndef PELQUIN_PROBE_MAIN_FORM
+std::unique_ptr<QWidget> bareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Pelquin"));
+    // The main window's client area, so both probes paint the same surface.
+    window->resize(pelquin::ui::twips(window.get(), 9765), pelquin::ui::twips(window.get(), 6525));
+    auto* label = new QLabel(QStringLiteral("抵抗値計算"), window.get());
+    label->setFont(pelquin::ui::japaneseFont(pelquin::ui::Face::PGothic, 11.25));
+    label->move(8, 8);
+    return window;
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const double mainMs = clockMs(CLOCK_REALTIME);
+    const bool stay = argc > 1 && std::string_view(argv[1]) == "--stay";
+
+    QApplication app(argc, argv);
+#ifdef PELQUIN_PROBE_MAIN_FORM
+    auto window = std::make_unique<pelquin::ui::MainForm>();
+#else
+    auto window = bareWindow();
+#endif
+    FirstFrame frame(window.get(), mainMs, stay);
+    window->show();
+
+    // A window that never paints must not hang the driver.
+    if (!stay) {
+        QTimer::singleShot(30000, &app, [] {
+            std::fprintf(stderr, "%s: no frame painted within 30 s\n", PELQUIN_PROBE_NAME);
+            QCoreApplication::exit(1);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,42 @@
+# Where `cmake --install` and the Debian package put Pelquin: the executable,
+# the desktop entry, the hicolor icons and the AppStream metainfo, each in the
+# place a freedesktop desktop looks for it.
+include(GNUInstallDirs)
+
+if(NOT TARGET pelquin)
+  message(STATUS "No pelquin executable target: nothing to install or package")
+  return()
+endif()
+
+# One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
+# menu, the icon theme and software centres all find the same program.
+set(PELQUIN_APP_ID "org.example.Pelquin")
+# Date of the release that PROJECT_VERSION names; move both together.
+set(PELQUIN_RELEASE_DATE "2026-12-22")
+
+set(pelquin_resources ${CMAKE_CURRENT_LIST_DIR}/../resources)
+cmake_path(NORMAL_PATH pelquin_resources)
+
+install(TARGETS pelquin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${pelquin_resources}/${PELQUIN_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${pelquin_resources}/${PELQUIN_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/resources/${PELQUIN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/resources/${PELQUIN_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon files keep the program's short name in the source tree; installed,
+# they take the id that the desktop entry's Icon= key names.
+set(pelquin_icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${pelquin_resources}/icons/pelquin.svg
+  DESTINATION ${pelquin_icon_theme}/scalable/apps
+  RENAME ${PELQUIN_APP_ID}.svg)
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+  install(FILES ${pelquin_resources}/icons/png/pelquin-${size}.png
+    DESTINATION ${pelquin_icon_theme}/${size}x${size}/apps
+    RENAME ${PELQUIN_APP_ID}.png)
+endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Keeps the benchmarks from rotting: builds them and runs each once, briefly.
+# Fails when a benchmark does not build or does not run, never on its figures.
+# Usage: scripts/bench-smoke.sh [build-dir]   default: the release preset in build/release
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -ge 1 ]; then
+    build=$1
+    cmake -S . -B "$build" -DPELQUIN_BUILD_BENCH=ON >/dev/null
+else
+    build=build/release
+    cmake --preset release >/dev/null
+fi
+cmake --build "$build" -j8
+
+"$build/bench/pelquin_bench" --benchmark_min_time=0.01
+
+if [ -x "$build/bench/pelquin_startup_baseline" ] && [ -x "$build/bench/pelquin_startup_probe" ]; then
+    bench/startup.sh 2 "$build"
+else
+    echo "bench-smoke: no user interface in $build, start-up probes skipped"
+fi

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: starts the real pelquin on an Xvfb display, fills
+# every panel from the keyboard as a user would (Tab to a list, Down to walk its
+# items, Space on a calculate button) and photographs the window.
+# Usage: scripts/readme-screenshot.sh [PELQUIN_EXECUTABLE]
+#   Without an argument it builds build/run/app/pelquin as scripts/run.sh does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=docs/screenshot.png
+
+if [ -z "${PELQUIN_SCREENSHOT_DISPLAY:-}" ]; then
+    scripts/deps.sh build ui test
+    if [ $# -ge 1 ]; then
+        exe=$(realpath "$1")
+    else
+        cmake -S . -B build/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELQUIN_BUILD_TESTS=OFF >/dev/null
+        cmake --build build/run -j "$(nproc)" --target pelquin
+        exe=$PWD/build/run/app/pelquin
+    fi
+    PELQUIN_SCREENSHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe"
+fi
+
+exe=$1
+"$exe" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1)
+[ -n "$window" ] || { echo "readme-screenshot: no Pelquin window" >&2; exit 1; }
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+press() { xdotool key --clearmodifiers --delay 40 "$@"; }
+# Lists start with nothing selected: Down selects the first item, so item n
+# (0-based) is n + 1 presses away.
+pick() {
+    local n=$1 keys=()
+    for ((k = 0; k <= n; k++)); do keys+=(Down); done
+    press "${keys[@]}"
+}
+next() {
+    local keys=()
+    for ((k = 0; k < ${1:-1}; k++)); do keys+=(Tab); done
+    press "${keys[@]}"
+}
+
+# 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.
+pick 4; next; pick 7; next; pick 2; next
+pick 0; next 2                      # tolerance list, then past the rank list
+press space; next 4                 # calculate resistance; on past 4-band boxes
+# 5-band: brown 1, black 0, black 0, red 2, tolerance brown -> 10KΩ, F±１％.
+pick 1; next; pick 0; next; pick 0; next; pick 2; next
+pick 3; next
+press space; next 3
+# 3-character chip: 4 R 7 -> 4.7Ω.
+pick 4; next; pick 10; next; pick 7; next
+press space; next 2
+# 4-character chip: 1 0 0 2 -> 10KΩ.
+pick 1; next; pick 0; next; pick 0; next; pick 2; next
+press space
+sleep 0.5
+
+kill -0 "$pid" 2>/dev/null || { echo "readme-screenshot: pelquin ended" >&2; exit 1; }
+mkdir -p "$(dirname "$out")"
+import -window "$window" "png:$out"
+echo "wrote $out ($(identify -format '%wx%h' "$out"))"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every configuration from nothing and runs every test:
+# the debug build with warnings as errors, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a bounded fuzzing run of the number readers, the Windows
+# build under Wine, and one short pass of the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "packages"
+scripts/deps.sh build ui test
+
+for preset in dev asan; do
+    step "$preset: configure and build from nothing"
+    rm -rf "build/$preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    step "$preset: tests"
+    ctest --preset "$preset" -j "$jobs" --timeout 300
+done
+
+if [ -x scripts/fuzz.sh ]; then
+    step "fuzzing the number readers"
+    scripts/fuzz.sh 60
+fi
+
+if [ -x scripts/windows-tests.sh ]; then
+    step "Windows build under Wine"
+    scripts/windows-tests.sh
+fi
+
+if [ -x scripts/bench-smoke.sh ]; then
+    step "benchmarks, one short pass"
+    scripts/bench-smoke.sh
+fi
+
+step "all tests passed"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The package's control fields and files: computed library dependencies, the
+# recommended Japanese font and Qt translations, the project's version, and the
+# desktop files where a desktop finds them once the package is installed.
+# Usage: check_package_contents.sh OUT_DIR APP_ID VERSION
+set -euo pipefail
+. "$(dirname "$0")/common.sh"
+out_dir=$1 app_id=$2 version=$3
+
+need_tools dpkg-deb
+deb=$out_dir/pelquin.deb root=$out_dir/root
+[ -f "$deb" ] || fail "no package at $deb (the package_build test makes it)"
+
+# True when a comma-separated relation field names the package, with or
+# without a version constraint or alternatives.
+field_has() {
+    tr ',|' '\n\n' <<<"$1" | sed 's/^ *//; s/[ (].*//' | grep -qx "$2"
+}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+field_has "$depends" libqt6widgets6 || fail "Depends lacks libqt6widgets6: $depends"
+field_has "$depends" libc6 || fail "Depends was not computed from the libraries: $depends"
+for p in fonts-ipafont-gothic qt6-translations-l10n; do
+    field_has "$recommends" "$p" || fail "Recommends lacks $p: $recommends"
+done
+pkg_version=$(dpkg-deb -f "$deb" Version)
+[ "$pkg_version" = "$version" ] || fail "package version $pkg_version, project version $version"
+
+missing=""
+for f in usr/bin/pelquin \
+         "usr/share/applications/$app_id.desktop" \
+         "usr/share/metainfo/$app_id.metainfo.xml" \
+         "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+         "usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
+    [ -e "$root/$f" ] || missing="$missing /$f"
+done
+[ -z "$missing" ] || fail "package lacks:$missing"
+echo "Depends: $depends"
+echo "Recommends: $recommends"

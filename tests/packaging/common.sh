@@ -1,0 +1,30 @@
+# Shared by the packaging checks: visible skips and the staged install.
+# A check that cannot run exits with this code, which ctest shows as skipped.
+readonly skip_code=77
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit "$skip_code"; }
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 ||
+            skip "$tool is not installed (scripts/deps.sh test installs it)"
+    done
+}
+
+# Installs the build tree into a fresh directory under /usr, as a package
+# would, and sets $root to that directory (removed on exit).
+stage_install() {
+    local build_dir=$1
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    DESTDIR="$root" cmake --install "$build_dir" --prefix /usr >"$root.log" 2>&1 ||
+        { cat "$root.log" >&2; rm -f "$root.log"; fail "cmake --install failed"; }
+    rm -f "$root.log"
+}
+
+# Value of a key in the [Desktop Entry] group of a desktop file.
+desktop_key() {
+    sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1" | head -n 1
+}

@@ -1,0 +1,427 @@
+// The lookup and the launcher against the in-memory OS layer.
+#include "fake_services.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace pelquin::platform {
+namespace {
+
+using testing::FakeFileSystem;
+using testing::FakeRegistry;
+using testing::FakeStarter;
+using testing::RecordingSink;
+using testing::StoredValue;
+
+using namespace std::string_literals;
+
+const std::string kKey = "SOFTWARE\\Pelquin Test";
+const std::string kName = "Value";
+
+struct LookupCase
+{
+    const char* name;
+    bool keyExists;
+    bool valueExists;
+    StoredValue stored;
+    std::string passedIn;
+    bool found;
+    std::string value;
+};
+
+std::string bytes(std::initializer_list<unsigned char> list)
+{
+    return std::string(list.begin(), list.end());
+}
+
+const LookupCase kLookupCases[] = {
+    {"StringWithItsNul",
+     true,
+     true,
+     {kTypeString, "C:\\Tools\\msinfo32.exe\0"s},
+     "",
+     true,
+     "C:\\Tools\\msinfo32.exe"},
+    {"StringWithoutNul",
+     true,
+     true,
+     {kTypeString, "C:\\Tools\\msinfo32.exe"},
+     "",
+     true,
+     "C:\\Tools\\msinfo32.exe"},
+    {"OnlyTheLastNulIsDropped", true, true, {kTypeString, "abc\0\0"s}, "", true, "abc\0"s},
+    {"NulInsideIsKept", true, true, {kTypeString, "ab\0c"s}, "", true, "ab\0c"s},
+    {"JustANul", true, true, {kTypeString, "\0"s}, "old", true, ""},
+    {"StringReplacesPassedIn", true, true, {kTypeString, "new\0"s}, "old", true, "new"},
+    {"LengthZero", true, true, {kTypeString, ""}, "old", false, ""},
+    {"LengthZeroNumber", true, true, {kTypeNumber32, ""}, "", false, ""},
+    {"MissingKey", false, false, {}, "old", false, ""},
+    {"MissingValue", true, false, {}, "old", false, ""},
+    {"Exactly1024BytesWithoutNul",
+     true,
+     true,
+     {kTypeString, std::string(1024, 'x')},
+     "",
+     true,
+     std::string(1024, 'x')},
+    {"Exactly1024BytesWithNul",
+     true,
+     true,
+     {kTypeString, std::string(1023, 'x') + '\0'},
+     "",
+     true,
+     std::string(1023, 'x')},
+    {"Over1024Bytes", true, true, {kTypeString, std::string(1025, 'x')}, "old", false, ""},
+    // 0x00012A05 in registry byte order; the high zero byte is dropped
+    // like a string's NUL, and no byte keeps a leading zero.
+    {"Number", true, true, {kTypeNumber32, bytes({0x05, 0x2A, 0x01, 0x00})}, "", true, "&h12A5"},
+    {"NumberAllBytes",
+     true,
+     true,
+     {kTypeNumber32, bytes({0x78, 0x56, 0x34, 0x12})},
+     "",
+     true,
+     "&h12345678"},
+    {"NumberHighBytes",
+     true,
+     true,
+     {kTypeNumber32, bytes({0xFF, 0x80, 0xC3, 0x9A})},
+     "",
+     true,
+     "&h9AC380FF"},
+    {"NumberZero", true, true, {kTypeNumber32, bytes({0, 0, 0, 0})}, "", true, "&h000"},
+    {"NumberAfterPassedIn",
+     true,
+     true,
+     {kTypeNumber32, bytes({0x05, 0x2A, 0x01, 0x00})},
+     "7",
+     true,
+     "&h712A5"},
+    {"ExpandableStringIsFoundEmpty",
+     true,
+     true,
+     {kTypeExpandString, "%ProgramFiles%\\msinfo32.exe\0"s},
+     "",
+     true,
+     ""},
+    {"ExpandableStringKeepsPassedIn",
+     true,
+     true,
+     {kTypeExpandString, "%ProgramFiles%\\msinfo32.exe\0"s},
+     "kept",
+     true,
+     "kept"},
+    {"BinaryKeepsPassedIn", true, true, {3, bytes({1, 2, 3})}, "kept", true, "kept"},
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GetKeyValueTest : public ::testing::TestWithParam<LookupCase>
+{
+};
+
+TEST_P(GetKeyValueTest, ReadsTheValueAndClosesTheKey)
+{
+    const LookupCase& c = GetParam();
+    FakeRegistry registry;
+    if (c.keyExists) {
+        registry.addKey(RootKey::LocalMachine, kKey);
+    }
+    if (c.valueExists) {
+        registry.setValue(RootKey::LocalMachine, kKey, kName, c.stored);
+    }
+
+    std::string value = c.passedIn;
+    EXPECT_EQ(GetKeyValue(registry, RootKey::LocalMachine, kKey, kName, value), c.found);
+    EXPECT_EQ(value, c.value);
+
+    EXPECT_EQ(registry.opens(), c.keyExists ? 1 : 0);
+    EXPECT_EQ(registry.closes(), registry.opens());
+    EXPECT_EQ(registry.stillOpen(), 0);
+    EXPECT_EQ(registry.badHandles(), 0);
+    for (std::uint32_t access : registry.accessMasks()) {
+        EXPECT_EQ(access, 0x20019u) << "the key is opened for reading only";
+    }
+    for (std::uint32_t size : registry.bufferSizes()) {
+        EXPECT_EQ(size, 1024u);
+    }
+    EXPECT_FALSE(registry.dirtyBuffer()) << "the buffer starts all NUL";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueTest, ::testing::ValuesIn(kLookupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GetKeyValue, LooksUnderTheRootItIsGiven)
+{
+    FakeRegistry registry;
+    registry.setValue(RootKey::CurrentUser, kKey, kName, {kTypeString, "user\0"s});
+    registry.setValue(RootKey::LocalMachine, kKey, kName, {kTypeString, "machine\0"s});
+
+    std::string value;
+    ASSERT_TRUE(GetKeyValue(registry, RootKey::CurrentUser, kKey, kName, value));
+    EXPECT_EQ(value, "user");
+    value.clear();
+    ASSERT_TRUE(GetKeyValue(registry, RootKey::LocalMachine, kKey, kName, value));
+    EXPECT_EQ(value, "machine");
+    EXPECT_EQ(registry.stillOpen(), 0);
+}
+
+TEST(GetKeyValue, TellsAnEmptyValueFromAMissingOne)
+{
+    FakeRegistry registry;
+    registry.setValue(RootKey::LocalMachine, kKey, "Empty", {kTypeString, ""});
+    std::string value;
+    EXPECT_EQ(lookUpKeyValue(registry, RootKey::LocalMachine, kKey, "Empty", value),
+              KeyLookup::EmptyData);
+    EXPECT_EQ(lookUpKeyValue(registry, RootKey::LocalMachine, kKey, "Absent", value),
+              KeyLookup::Missing);
+    EXPECT_EQ(lookUpKeyValue(registry, RootKey::LocalMachine, "SOFTWARE\\Absent", kName, value),
+              KeyLookup::Missing);
+    EXPECT_EQ(registry.stillOpen(), 0);
+}
+
+// Windows attribute bits.
+constexpr std::uint32_t kReadOnly = 0x1;
+constexpr std::uint32_t kArchive = 0x20;
+constexpr std::uint32_t kNormal = 0x80;
+
+TEST(FileAttributes, OnlyOrdinaryFilesCount)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint32_t attributes;
+        bool ordinary;
+    };
+    const Case cases[] = {
+        {"archive", kArchive, true},
+        {"normal", kNormal, true},
+        {"read-only", kReadOnly | kArchive, true},
+        {"no attribute bits", 0, true},
+        {"hidden", kAttributeHidden | kArchive, false},
+        {"system", kAttributeSystem | kArchive, false},
+        {"hidden system", kAttributeHidden | kAttributeSystem, false},
+        {"folder", kAttributeDirectory, false},
+        {"device", kAttributeDevice, false},
+        {"absent", kInvalidAttributes, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isOrdinaryFileAttributes(c.attributes), c.ordinary) << c.name;
+    }
+}
+
+// The launcher.
+
+const std::string kTitle = "Pelquin";
+const std::string kFirstPath =
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+const std::string kFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
+const std::string kFolderProgram = kFolder + "\\MSINFO32.EXE";
+
+class ThrowingStarter final : public ProgramStarter
+{
+public:
+    bool startProgram(std::string_view) override { throw std::runtime_error("no process"); }
+};
+
+struct Services
+{
+    FakeRegistry registry;
+    FakeFileSystem files;
+    FakeStarter starter;
+
+    void setFirst(StoredValue value)
+    {
+        registry.setValue(RootKey::LocalMachine, std::string(kSysInfoPathKey), "PATH",
+                          std::move(value));
+    }
+    void setSecond(StoredValue value)
+    {
+        registry.setValue(RootKey::LocalMachine, std::string(kSysInfoFolderKey), "MSINFO",
+                          std::move(value));
+    }
+};
+
+struct LaunchCase
+{
+    const char* name;
+    std::function<void(Services&)> setUp;
+    std::vector<std::string> started; // every start attempted, in order
+    bool message;
+    bool secondLookup;
+};
+
+const LaunchCase kLaunchCases[] = {
+    {"FirstValuePresent",
+     [](Services& s) {
+         s.setFirst({kTypeString, kFirstPath + '\0'});
+     },
+     {kFirstPath},
+     false,
+     false},
+    {"FirstValueWinsOverSecond",
+     [](Services& s) {
+         s.setFirst({kTypeString, kFirstPath + '\0'});
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {kFirstPath},
+     false,
+     false},
+    {"SecondValueWithTheProgram",
+     [](Services& s) {
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {kFolderProgram},
+     false,
+     true},
+    {"FirstKeyWithoutItsValue",
+     [](Services& s) {
+         s.registry.addKey(RootKey::LocalMachine, std::string(kSysInfoPathKey));
+         s.setSecond({kTypeString, kFolder});
+         s.files.addFile(kFolderProgram, kNormal);
+     },
+     {kFolderProgram},
+     false,
+     true},
+    {"SecondValueWithoutTheProgram",
+     [](Services& s) {
+         s.setSecond({kTypeString, kFolder + '\0'});
+     },
+     {},
+     true,
+     true},
+    {"SecondValueWithAHiddenProgram",
+     [](Services& s) {
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kAttributeHidden | kArchive);
+     },
+     {},
+     true,
+     true},
+    {"SecondValueWithASystemProgram",
+     [](Services& s) {
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kAttributeSystem | kArchive);
+     },
+     {},
+     true,
+     true},
+    {"SecondValueWithAFolderForTheProgram",
+     [](Services& s) {
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kAttributeDirectory);
+     },
+     {},
+     true,
+     true},
+    {"NeitherValue", [](Services&) {}, {}, true, true},
+    {"FirstValueExpandable",
+     [](Services& s) {
+         s.setFirst({kTypeExpandString, "%ProgramFiles%\\msinfo32.exe\0"s});
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {},
+     true,
+     false},
+    {"FirstValueOfLengthZero",
+     [](Services& s) {
+         s.setFirst({kTypeString, ""});
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {},
+     true,
+     false},
+    {"FirstProgramFailsToStart",
+     [](Services& s) {
+         s.setFirst({kTypeString, kFirstPath + '\0'});
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+         s.starter.breakProgram(kFirstPath);
+     },
+     {kFirstPath},
+     true,
+     false},
+    {"SecondProgramFailsToStart",
+     [](Services& s) {
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+         s.starter.breakProgram(kFolderProgram);
+     },
+     {kFolderProgram},
+     true,
+     true},
+    {"FirstValueTooLong",
+     [](Services& s) {
+         s.setFirst({kTypeString, std::string(1100, 'x')});
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {kFolderProgram},
+     false,
+     true},
+};
+
+void PrintTo(const LaunchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartSysInfoTest : public ::testing::TestWithParam<LaunchCase>
+{
+};
+
+TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessageOnce)
+{
+    const LaunchCase& c = GetParam();
+    Services services;
+    c.setUp(services);
+
+    RecordingSink sink;
+    StartSysInfo({services.registry, services.files, services.starter}, sink, kTitle);
+
+    EXPECT_EQ(services.starter.attempts(), c.started);
+    if (c.message) {
+        ASSERT_EQ(sink.messages().size(), 1u);
+        EXPECT_EQ(sink.messages()[0].text, "現時点ではｼｽﾃﾑ情報を使用できません");
+        EXPECT_EQ(sink.messages()[0].title, kTitle);
+    } else {
+        EXPECT_TRUE(sink.messages().empty());
+    }
+
+    std::vector<std::string> lookups = {std::string(kSysInfoPathKey)};
+    if (c.secondLookup) {
+        lookups.emplace_back(kSysInfoFolderKey);
+    }
+    EXPECT_EQ(services.registry.askedKeys(), lookups);
+    EXPECT_EQ(services.registry.stillOpen(), 0);
+    EXPECT_EQ(services.registry.badHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, StartSysInfoTest, ::testing::ValuesIn(kLaunchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartSysInfo, AFailureThatThrowsEndsInTheMessage)
+{
+    Services services;
+    services.setFirst({kTypeString, kFirstPath + '\0'});
+    ThrowingStarter starter;
+    RecordingSink sink;
+    StartSysInfo({services.registry, services.files, starter}, sink, "Another Title");
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
+    EXPECT_EQ(sink.messages()[0].title, "Another Title");
+    EXPECT_EQ(services.registry.stillOpen(), 0);
+}
+
+} // namespace
+} // namespace pelquin::platform

@@ -1,0 +1,93 @@
+// Saves the main window as a PNG, empty or with an answer in every panel.
+// Usage: pelquin_screenshot OUT.png [--filled]
+#include "main_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+using pelquin::Control;
+using pelquin::ui::MainForm;
+
+// Picks an item the way the user does: the list changes and reports the pick.
+void pick(MainForm& window, Control control, int index)
+{
+    QComboBox* list = window.panelView().list(control);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void press(MainForm& window, const char* name)
+{
+    window.findChild<QPushButton*>(QLatin1String(name))->click();
+}
+
+void fill(MainForm& window)
+{
+    // yellow violet red: 4.7KΩ, gold tolerance
+    pick(window, Control::AR_OM_0, 4);
+    pick(window, Control::AR_OM_1, 7);
+    pick(window, Control::AR_OM_2, 2);
+    press(window, "AR_SUM");
+    pick(window, Control::AR_RANK2, 6); // blue: the widest tolerance code
+    // white white white white: 999GΩ, brown tolerance
+    for (int i = 0; i < 4; ++i)
+        pick(window, pelquin::controlAt(Control::AR5_OM_0, i), 9);
+    press(window, "AR5_SUM");
+    pick(window, Control::AR5_RANK2, 3);
+    // 4R7: 4.7Ω
+    pick(window, Control::CR_OM_0, 4);
+    pick(window, Control::CR_OM_1, 10);
+    pick(window, Control::CR_OM_2, 7);
+    press(window, "CR_SUM");
+    // R001: 0.001Ω
+    pick(window, Control::CR4_OM_0, 10);
+    pick(window, Control::CR4_OM_1, 0);
+    pick(window, Control::CR4_OM_2, 0);
+    pick(window, Control::CR4_OM_3, 1);
+    press(window, "CR4_SUM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: pelquin_screenshot OUT.png [--filled]\n", stderr);
+        return 2;
+    }
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const bool filled = argc > 2 && QByteArray(argv[2]) == "--filled";
+
+    MainForm window;
+    if (filled)
+        fill(window);
+    window.show();
+    int status = 1;
+    QTimer::singleShot(500, &app, [&] {
+        // The frame comes from the window manager, if any; the window's own
+        // pixels are what this program draws.
+        const QPixmap shot = window.grab();
+        status = shot.save(out) ? 0 : 1;
+        if (status != 0)
+            std::fprintf(stderr, "pelquin_screenshot: cannot write %s\n", argv[1]);
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return status;
+}

@@ -1,0 +1,112 @@
+// MAIN_F: the four marking panels in one window. The window builds the
+// controls at their fixed places, fills the lists once, and hands every user
+// event to the panel it belongs to; the panels decide everything else.
+#pragma once
+
+#include "band_panels.h"
+#include "chip_panels.h"
+#include "widget_panel_view.h"
+
+#include <QFont>
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pelquin::ui {
+
+class MainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainForm(QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    WidgetPanelView& panelView() { return m_view; }
+    // Tests and tools record the confirmation messages instead of showing them.
+    void setMessageSink(WidgetPanelView::MessageSink sink);
+
+    const FourBandPanel& fourBandPanel() const { return m_fourBand; }
+    const FiveBandPanel& fiveBandPanel() const { return m_fiveBand; }
+    const ThreeCharChipPanel& threeCharChipPanel() const { return m_threeChar; }
+    const FourCharChipPanel& fourCharChipPanel() const { return m_fourChar; }
+
+signals:
+    void versionRequested();
+
+public slots:
+    // One handler per control event, named after the control.
+    void AR_OM_Click(int index);
+    void AR_SUM_Click();
+    void AC_SUM_Click();
+    void AR_RANK2_Click();
+    void AR_RANK1_Click();
+    void AR5_OM_Click(int index);
+    void AR5_SUM_Click();
+    void AR5_RANK2_Click();
+    void CR_OM_Click(int index);
+    void CR_SUM_Click();
+    void CR4_OM_Click(int index);
+    void CR4_SUM_Click();
+    void END_Click();
+    void VER_CHK_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class FontKind
+    {
+        Frame,   // the proportional Japanese face, 11.25 pt
+        Caption, // the fixed-pitch Japanese face, 9.75 pt
+        Window,  // the window's default font
+    };
+
+    void buildMenu();
+    void buildFourBandFrame();
+    void buildFiveBandFrame();
+    void buildThreeCharFrame();
+    void buildFourCharFrame();
+    void setKeyboardOrder();
+    void load();
+    void fitListFonts();
+    void fitAnswerFonts();
+
+    QFont statedFont(FontKind kind) const;
+    QGroupBox* makeFrame(const char* name, const QString& caption, int left, int top, int width,
+                         int height);
+    QLabel* makeLabel(QWidget* frame, const char* name, const QString& caption, int left, int top,
+                      int width, int height, FontKind kind = FontKind::Caption);
+    QComboBox* makeList(QWidget* frame, Control control, int left, int top, int width, int height,
+                        bool typeable = false);
+    QPushButton* makeButton(QWidget* frame, const char* name, const QString& caption, int left,
+                            int top, int width, int height);
+    QLineEdit* makeAnswer(QWidget* frame, Control control, int left, int top, int width,
+                          int height);
+
+    // A typeable list's edit field takes no text from the keyboard, the
+    // clipboard, a drop or an input method.
+    void guardTypeable(QComboBox* list);
+    bool refusesText(QComboBox* list, QEvent* event);
+
+    QWidget* m_client = nullptr;
+    QFont m_windowFont;
+    WidgetPanelView m_view;
+    FourBandPanel m_fourBand;
+    FiveBandPanel m_fiveBand;
+    ThreeCharChipPanel m_threeChar;
+    FourCharChipPanel m_fourChar;
+
+    QComboBox* m_AR_RANK1 = nullptr;
+    QComboBox* m_AR_RANK2 = nullptr;
+    std::array<QPushButton*, 5> m_buttons{}; // AR_SUM, AC_SUM, AR5_SUM, CR_SUM, CR4_SUM
+};
+
+} // namespace pelquin::ui

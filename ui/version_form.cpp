@@ -1,0 +1,252 @@
+#include "version_form.h"
+
+#include "fonts.h"
+#include "pelquin_identity.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+#include <string_view>
+
+namespace pelquin::ui {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The "unavailable" report as the user sees it: the text, OK, nothing else.
+class MessageBoxSink final : public platform::MessageSink
+{
+public:
+    explicit MessageBoxSink(QWidget* owner) : m_owner(owner) {}
+
+    void showPlainMessage(std::string_view text, std::string_view title) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
+                        m_owner);
+        box.exec();
+    }
+
+private:
+    QWidget* m_owner;
+};
+
+// Free fonts run wider than the Windows faces the layout was drawn for; a
+// label whose text would be cut gives up a little of its font size instead,
+// but never more than a fifth of it.
+bool labelTextFits(const QLabel* label)
+{
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height();
+    const QSize needed = label->sizeHint();
+    return needed.width() <= label->width() && needed.height() <= label->height();
+}
+
+void fitLabelFont(QLabel* label)
+{
+    QFont font = label->font();
+    const qreal smallest = font.pointSizeF() * 0.8;
+    while (!labelTextFits(label) && font.pointSizeF() - 0.25 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+// One stroke of the separator: a strip of solid colour, left to the mouse.
+QWidget* makeLine(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+const QString kSupportAddress = QStringLiteral("https://pelquin.example.org/");
+
+const QString kUsageNotice = QStringLiteral(
+    "・表示される値は参考値です。実際の値は必ず測定して確かめてください。\n"
+    "・部品の定格や仕様は、その部品のデータシートで確認してください。\n"
+    "・カラーコードの色の見え方はメーカーにより異なり、経年で退色することもあります。\n"
+    "・本ソフトウェアは無保証です。使用により生じた損害について責任を負いません。");
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/png/pelquin-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QPointer<VersionForm>& openVersionForm()
+{
+    static QPointer<VersionForm> form;
+    return form;
+}
+
+} // namespace
+
+VersionForm::VersionForm(platform::SystemServices services)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services),
+      m_boxSink(std::make_unique<MessageBoxSink>(this)),
+      m_sink(m_boxSink.get())
+{
+    setObjectName(QStringLiteral("VER_F"));
+    // Qt leaves tool windows out when it decides whether the last window has
+    // closed; this one keeps the program running while it is open.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setModal(false);
+    setWindowIcon(programIcon());
+
+    buildControls();
+    placeWindow();
+    Form_Load();
+}
+
+VersionForm::~VersionForm() = default;
+
+void VersionForm::setMessageSink(platform::MessageSink* sink)
+{
+    m_sink = sink ? sink : m_boxSink.get();
+}
+
+void VersionForm::buildControls()
+{
+    m_picIcon = new QLabel(this);
+    m_picIcon->setObjectName(QStringLiteral("picIcon"));
+    m_picIcon->setGeometry(twipsRect(this, 240, 240, 540, 540));
+    m_picIcon->setAlignment(Qt::AlignCenter);
+    // The box is sized to a 32 px icon at 96 dpi with a two-pixel rim; the
+    // drawing is laid out on a 32 px grid and stays sharp at that size.
+    const int side = twips(this, 480);
+    m_picIcon->setPixmap(programIcon().pixmap(QSize(side, side), devicePixelRatioF()));
+
+    m_lblTitle = new QLabel(this);
+    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    m_lblTitle->setGeometry(twipsRect(this, 1050, 240, 3885, 480));
+    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(m_lblTitle, Qt::black);
+
+    m_lblVersion = new QLabel(this);
+    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_lblVersion->setGeometry(twipsRect(this, 1050, 780, 3885, 225));
+    m_lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_lblDescription = new QLabel(QStringLiteral("サポートページＵＲＬ"), this);
+    m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    m_lblDescription->setGeometry(twipsRect(this, 1050, 1125, 3885, 450));
+    m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(m_lblDescription, Qt::black);
+
+    m_text1 = new QLineEdit(kSupportAddress, this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twipsRect(this, 1080, 1440, 3375, 375));
+    m_text1->setCursorPosition(0);
+
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setGeometry(twipsRect(this, 4800, 1440, 1380, 345));
+    m_cmdOK->setDefault(true);
+    connect(m_cmdOK, &QPushButton::clicked, this, &VersionForm::cmdOK_Click);
+
+    // Line1_1 is created first, so it leads the control order, and is stacked
+    // in front: its grey covers the top row of the white stroke, which gives
+    // the etched two-tone line.
+    const QRect stretch = twipsRect(this, 0, 2040, 6120, 0);
+    QWidget* grey = makeLine(this, "Line1_1", QColor(128, 128, 128));
+    QWidget* white = makeLine(this, "Line1_0", QColor(255, 255, 255));
+    white->setGeometry(stretch.left(), stretch.top(), stretch.width(), 2);
+    grey->setGeometry(stretch.left(), stretch.top(), stretch.width(), 1);
+    grey->raise();
+
+    m_lblDisclaimer = new QLabel(kUsageNotice, this);
+    m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    m_lblDisclaimer->setGeometry(twipsRect(this, 120, 2160, 6015, 1545));
+    m_lblDisclaimer->setFont(japaneseFont(Face::PGothic, 8.25));
+    m_lblDisclaimer->setWordWrap(true);
+    m_lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(m_lblDisclaimer, Qt::black);
+
+    m_cmdSysInfo = new QPushButton(QStringLiteral("ｼｽﾃﾑ情報(&S)..."), this);
+    m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    m_cmdSysInfo->setGeometry(twipsRect(this, 4800, 3600, 1380, 345));
+    connect(m_cmdSysInfo, &QPushButton::clicked, this, &VersionForm::cmdSysInfo_Click);
+
+    setTabOrder(m_cmdOK, m_cmdSysInfo);
+    setTabOrder(m_cmdSysInfo, m_text1);
+    m_cmdOK->setFocus();
+}
+
+void VersionForm::placeWindow()
+{
+    // A window's geometry is its client area (move() would place the frame
+    // instead). A Wayland compositor ignores the position and places the
+    // window itself.
+    const QRect client = twipsRect(this, 2340, 1935, 6225, 4035);
+    setFixedSize(client.size());
+    setGeometry(client);
+}
+
+void VersionForm::Form_Load()
+{
+    const QString title = QString::fromUtf8(identity::kTitle);
+    setWindowTitle(title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    m_lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") + QString::number(identity::kVersionMajor)
+                          + QLatin1Char('.') + QString::number(identity::kVersionMinor)
+                          + QLatin1Char('.') + QString::number(identity::kVersionPatch));
+    m_lblTitle->setText(title);
+
+    for (QLabel* label : {m_lblTitle, m_lblVersion, m_lblDescription, m_lblDisclaimer})
+        fitLabelFont(label);
+}
+
+void VersionForm::cmdOK_Click()
+{
+    close();
+}
+
+void VersionForm::cmdSysInfo_Click()
+{
+    platform::StartSysInfo(m_services, *m_sink, identity::kTitle);
+}
+
+void showVersionForm()
+{
+    QPointer<VersionForm>& form = openVersionForm();
+    if (!form) {
+        form = new VersionForm();
+        form->show();
+    } else {
+        form->show();
+        form->raise();
+        form->activateWindow();
+    }
+}
+
+} // namespace pelquin::ui
