@@ -27,7 +27,10 @@ void require(bool ok, const char* what)
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A reader's result is a non-negative number (or +infinity past the double
 // range), never NaN and never -0.
@@ -78,7 +81,8 @@ void checkNumberText(double x)
             "number text reads back");
     if (x < 0.0)
         back = -back;
-    require(std::fabs(back - x) <= std::fabs(x) * 5.1e-15 + std::numeric_limits<double>::denorm_min(),
+    require(std::fabs(back - x) <=
+                std::fabs(x) * 5.1e-15 + std::numeric_limits<double>::denorm_min(),
             "number text keeps 15 significant digits");
 }
 
@@ -111,8 +115,9 @@ void checkDisplay(double x)
     checkNumberText(x);
     checkUnitText(x, pelquin::OHM_RTN(x),
                   {pelquin::kOhm, pelquin::kKiloOhm, pelquin::kMegaOhm, pelquin::kGigaOhm});
-    checkUnitText(x, pelquin::PF_RTN(x),
-                  {pelquin::kPicoFarad, pelquin::kNanoFarad, pelquin::kMicroFarad, pelquin::kMilliFarad});
+    checkUnitText(
+        x, pelquin::PF_RTN(x),
+        {pelquin::kPicoFarad, pelquin::kNanoFarad, pelquin::kMicroFarad, pelquin::kMilliFarad});
 }
 
 } // namespace
