@@ -16,11 +16,11 @@
 namespace pelquin {
 namespace {
 
+using testing::bandValue;
 using testing::ExactValue;
+using testing::expectedAnswer;
 using testing::FakePanelView;
 using testing::Quantity;
-using testing::bandValue;
-using testing::expectedAnswer;
 
 constexpr std::string_view kBandMessage = "選択していない色帯があります";
 constexpr std::string_view kTitle = "確認";
@@ -69,7 +69,8 @@ TEST(FiveBandPanelTest, EveryCode)
             pickFiveBand(view, panel, band, digits[static_cast<std::size_t>(band)]);
 
         panel.AR5_SUM_Click();
-        ASSERT_EQ(view.answer(Control::ANS_AR5), expectedAnswer(bandValue(digits), Quantity::Resistance));
+        ASSERT_EQ(view.answer(Control::ANS_AR5),
+                  expectedAnswer(bandValue(digits), Quantity::Resistance));
         ASSERT_TRUE(view.messages().empty());
     }
 }
@@ -82,7 +83,10 @@ struct MarkingCase
     std::string_view answer;
 };
 
-void PrintTo(const MarkingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MarkingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BandMarkingTest : public ::testing::TestWithParam<MarkingCase>
 {
@@ -112,6 +116,7 @@ TEST_P(BandMarkingTest, Answer)
     EXPECT_EQ(view.answer(isFive ? Control::ANS_AR5 : Control::ANS_AR), c.answer);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Markings, BandMarkingTest,
     ::testing::Values(
@@ -129,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"five_white_white_white_white", {"白 9", "白 9", "白 9", "白 9"}, "AR5_SUM", "999GΩ"},
         MarkingCase{"five_black_black_brown_red", {"黒 0", "黒 0", "茶 1", "赤 2"}, "AR5_SUM", "100Ω"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Every way of leaving bands out: the first unselected band is reported, gets
 // the focus, and the answer box keeps what it showed.
@@ -136,7 +142,8 @@ TEST(FourBandPanelTest, MissingBandIsReportedFirstUnselectedFirst)
 {
     for (int selected = 0; selected < 7; ++selected) { // bit i: band i chosen
         for (const bool capacitance : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "bands chosen " << selected << (capacitance ? " AC" : " AR"));
+            SCOPED_TRACE(::testing::Message()
+                         << "bands chosen " << selected << (capacitance ? " AC" : " AR"));
             FakePanelView view;
             FourBandPanel panel(view);
             for (int band = 0; band < 3; ++band)
@@ -234,7 +241,8 @@ TEST(FourBandPanelTest, PicksClearTheAnswerOnlyWhenTheStoredDigitChanges)
     panel.AC_SUM_Click();
     EXPECT_EQ(view.answer(Control::ANS_AR), "3.7ｎＦ");
     EXPECT_EQ(panel.AR_VAL(), (std::array<double, 3>{3, 7, 2}));
-    EXPECT_TRUE(view.untouched(std::array{Control::ANS_AR_RK, Control::AR_RANK1, Control::AR_RANK2}));
+    EXPECT_TRUE(
+        view.untouched(std::array{Control::ANS_AR_RK, Control::AR_RANK1, Control::AR_RANK2}));
 }
 
 TEST(FiveBandPanelTest, PicksClearTheAnswerOnlyWhenTheStoredDigitChanges)
@@ -287,13 +295,15 @@ TEST(FourBandPanelTest, ToleranceAndRankListsEmptyEachOther)
         view.clearEvents();
         ASSERT_TRUE(view.selectText(Control::AR_RANK1, row.item));
         panel.AR_RANK1_Click();
-        EXPECT_EQ(view.answerWrites(Control::ANS_AR_RK), std::vector<std::string>{std::string(row.code)});
+        EXPECT_EQ(view.answerWrites(Control::ANS_AR_RK),
+                  std::vector<std::string>{std::string(row.code)});
     }
     for (const ToleranceCode& row : kToleranceCodes) {
         view.clearEvents();
         ASSERT_TRUE(view.selectText(Control::AR_RANK2, row.colour));
         panel.AR_RANK2_Click();
-        EXPECT_EQ(view.answerWrites(Control::ANS_AR_RK), std::vector<std::string>{std::string(row.code)});
+        EXPECT_EQ(view.answerWrites(Control::ANS_AR_RK),
+                  std::vector<std::string>{std::string(row.code)});
     }
     EXPECT_EQ(view.answer(Control::ANS_AR), "4.7KΩ");
     EXPECT_TRUE(view.messages().empty());
@@ -332,7 +342,8 @@ TEST(FiveBandPanelTest, TolerancePickWritesOnlyTheCode)
         ASSERT_TRUE(view.selectText(Control::AR5_RANK2, row.colour));
         panel.AR5_RANK2_Click();
         ASSERT_EQ(view.events().size(), 1u);
-        EXPECT_EQ(view.answerWrites(Control::ANS_AR5_RK), std::vector<std::string>{std::string(row.code)});
+        EXPECT_EQ(view.answerWrites(Control::ANS_AR5_RK),
+                  std::vector<std::string>{std::string(row.code)});
     }
     EXPECT_EQ(view.answer(Control::ANS_AR5), "100Ω");
 }
@@ -350,7 +361,8 @@ TEST(BandPanelsTest, PanelsAreIndependent)
     four.AC_SUM_Click();
     ASSERT_TRUE(view.selectText(Control::AR_RANK2, "銀"));
     four.AR_RANK2_Click();
-    EXPECT_TRUE(view.untouched(std::array{Control::ANS_AR5, Control::ANS_AR5_RK, Control::AR5_RANK2}));
+    EXPECT_TRUE(
+        view.untouched(std::array{Control::ANS_AR5, Control::ANS_AR5_RK, Control::AR5_RANK2}));
     EXPECT_EQ(five.AR5_VAL(), (std::array<double, 4>{}));
 
     view.clearEvents();
@@ -359,8 +371,8 @@ TEST(BandPanelsTest, PanelsAreIndependent)
     five.AR5_SUM_Click();
     ASSERT_TRUE(view.selectText(Control::AR5_RANK2, "赤"));
     five.AR5_RANK2_Click();
-    EXPECT_TRUE(view.untouched(std::array{Control::ANS_AR, Control::ANS_AR_RK, Control::AR_RANK1,
-                                          Control::AR_RANK2}));
+    EXPECT_TRUE(view.untouched(
+        std::array{Control::ANS_AR, Control::ANS_AR_RK, Control::AR_RANK1, Control::AR_RANK2}));
     EXPECT_EQ(four.AR_VAL(), (std::array<double, 3>{6, 6, 6}));
 }
 
@@ -425,7 +437,8 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
                     five.AR5_SUM_Click();
                     checkCalculation(Control::AR5_OM_0, 4, Control::ANS_AR5, Quantity::Resistance);
                 } else {
-                    const Quantity q = digit(random) < 5 ? Quantity::Resistance : Quantity::Capacitance;
+                    const Quantity q =
+                        digit(random) < 5 ? Quantity::Resistance : Quantity::Capacitance;
                     q == Quantity::Resistance ? four.AR_SUM_Click() : four.AC_SUM_Click();
                     if (checkCalculation(Control::AR_OM_0, 3, Control::ANS_AR, q))
                         fourShows = q;
@@ -442,7 +455,8 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
                 rankShown = RANK_RTN(kToleranceColours[k]);
                 ASSERT_EQ(view.editText(Control::AR_RANK1), "");
             } else {
-                const auto k = static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 14)(random));
+                const auto k =
+                    static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 14)(random));
                 view.select(Control::AR_RANK1, static_cast<int>(k));
                 four.AR_RANK1_Click();
                 rankShown = std::string(kRankCodes[k].code);
@@ -457,7 +471,8 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
             }
             const std::string& box5 = view.answer(Control::ANS_AR5);
             if (!box5.empty()) {
-                ASSERT_EQ(box5, expectedAnswer(bandValue(shown(Control::AR5_OM_0, 4)), Quantity::Resistance));
+                ASSERT_EQ(box5, expectedAnswer(bandValue(shown(Control::AR5_OM_0, 4)),
+                                               Quantity::Resistance));
             }
         }
     }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <random>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +16,10 @@
 namespace pelquin {
 namespace {
 
-using testing::FakePanelView;
-using testing::Quantity;
 using testing::chipValue;
 using testing::expectedAnswer;
+using testing::FakePanelView;
+using testing::Quantity;
 using testing::secondChipMarker;
 
 constexpr std::string_view kPositionMessage = "選択していない桁があります";
@@ -40,8 +40,7 @@ struct ChipPanel
     virtual std::vector<int> positions() const = 0;
 };
 
-template <typename Panel, int N>
-struct ChipPanelOf final : ChipPanel
+template <typename Panel, int N> struct ChipPanelOf final : ChipPanel
 {
     explicit ChipPanelOf(FakePanelView& view) : panel(view) {}
     int size() const override { return N; }
@@ -116,8 +115,7 @@ std::string codeName(const std::vector<std::string_view>& code)
 // Every code of N characters, picked position by position into a fresh
 // panel: at most one R or L gives the exact answer; two or more are refused
 // on calculate with the focus on the second.
-template <typename Panel>
-void checkEveryCode(int n)
+template <typename Panel> void checkEveryCode(int n)
 {
     int count = 1;
     for (int i = 0; i < n; ++i)
@@ -149,7 +147,8 @@ void checkEveryCode(int n)
             ASSERT_EQ(view.focusMoves(), std::vector<Control>{panel.list(*second)});
         } else {
             ++answered;
-            ASSERT_EQ(view.answer(panel.answer()), expectedAnswer(chipValue(chars), Quantity::Resistance));
+            ASSERT_EQ(view.answer(panel.answer()),
+                      expectedAnswer(chipValue(chars), Quantity::Resistance));
             ASSERT_EQ(view.events().size(), 1u);
         }
     }
@@ -158,9 +157,15 @@ void checkEveryCode(int n)
     EXPECT_EQ(refused, count - expectedAnswered);
 }
 
-TEST(ThreeCharChipPanelTest, EveryCode) { checkEveryCode<ThreeChars>(3); }
+TEST(ThreeCharChipPanelTest, EveryCode)
+{
+    checkEveryCode<ThreeChars>(3);
+}
 
-TEST(FourCharChipPanelTest, EveryCode) { checkEveryCode<FourChars>(4); }
+TEST(FourCharChipPanelTest, EveryCode)
+{
+    checkEveryCode<FourChars>(4);
+}
 
 struct CodeCase
 {
@@ -169,7 +174,10 @@ struct CodeCase
     std::string_view answer;
 };
 
-void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ChipMarkingTest : public ::testing::TestWithParam<CodeCase>
 {
@@ -190,6 +198,7 @@ TEST_P(ChipMarkingTest, Answer)
     EXPECT_TRUE(view.messages().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Markings, ChipMarkingTest,
     ::testing::Values(
@@ -212,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"c4702", {"4", "7", "0", "2"}, "47KΩ"},
         CodeCase{"c0100", {"0", "1", "0", "0"}, "10Ω"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 class ChipPanelTest : public ::testing::TestWithParam<int>
 {
@@ -461,7 +471,8 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
             std::vector<std::string_view> code;
             for (int i = 0; i < n; ++i) {
                 const int k = v.selectedIndex(p.list(i));
-                code.push_back(k < 0 ? std::string_view() : kChipCharacters[static_cast<std::size_t>(k)]);
+                code.push_back(k < 0 ? std::string_view()
+                                     : kChipCharacters[static_cast<std::size_t>(k)]);
             }
             return code;
         };
@@ -487,7 +498,9 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
 
                 bool otherMarker = false;
                 for (int j = 0; j < n; ++j)
-                    otherMarker = otherMarker || (j != i && testing::isChipMarker(shown()[static_cast<std::size_t>(j)]));
+                    otherMarker =
+                        otherMarker ||
+                        (j != i && testing::isChipMarker(shown()[static_cast<std::size_t>(j)]));
                 const int before = p.positions()[static_cast<std::size_t>(i)];
                 const std::string answerBefore = v.answer(p.answer());
                 v.select(p.list(i), k);
@@ -519,7 +532,8 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
                     ASSERT_EQ(v.answer(p.answer()), "");
                 } else {
                     ASSERT_TRUE(v.messages().empty());
-                    ASSERT_EQ(v.answer(p.answer()), expectedAnswer(chipValue(code), Quantity::Resistance));
+                    ASSERT_EQ(v.answer(p.answer()),
+                              expectedAnswer(chipValue(code), Quantity::Resistance));
                 }
             }
             // Whatever the box shows belongs to the code on screen.

@@ -14,10 +14,12 @@ namespace {
 
 TEST(ColourTablesTest, DigitColoursInListOrder)
 {
+    // clang-format off
     constexpr std::string_view expected[] = {
         "\u9ED2 0", "\u8336 1", "\u8D64 2", "\u6A59 3", "\u9EC4 4",
         "\u7DD1 5", "\u9752 6", "\u7D2B 7", "\u7070 8", "\u767D 9",
     };
+    // clang-format on
     ASSERT_EQ(kDigitColours.size(), std::size(expected));
     for (std::size_t i = 0; i < kDigitColours.size(); ++i) {
         EXPECT_EQ(kDigitColours[i].text, expected[i]) << i;
@@ -27,9 +29,11 @@ TEST(ColourTablesTest, DigitColoursInListOrder)
 
 TEST(ColourTablesTest, ToleranceColoursInListOrder)
 {
+    // clang-format off
     constexpr std::string_view expected[] = {
         "\u91D1", "\u9280", "\u7121\u8272", "\u8336", "\u8D64", "\u7DD1", "\u9752", "\u7D2B",
     };
+    // clang-format on
     ASSERT_EQ(kToleranceColours.size(), std::size(expected));
     for (std::size_t i = 0; i < kToleranceColours.size(); ++i)
         EXPECT_EQ(kToleranceColours[i], expected[i]) << i;
@@ -37,9 +41,11 @@ TEST(ColourTablesTest, ToleranceColoursInListOrder)
 
 TEST(ColourTablesTest, ChipCharactersInListOrder)
 {
+    // clang-format off
     constexpr std::string_view expected[] = {"0", "1", "2", "3", "4", "5",
                                              "6", "7", "8", "9", "R", "L"};
     ASSERT_EQ(kChipCharacters.size(), std::size(expected));
+    // clang-format on
     for (std::size_t i = 0; i < kChipCharacters.size(); ++i)
         EXPECT_EQ(kChipCharacters[i], expected[i]) << i;
 }
@@ -61,6 +67,7 @@ TEST_P(RankRtnTest, GivesTheToleranceCode)
 
 // "±" U+00B1 and full-width "％" U+FF05 in every code; full-width digits only
 // in F, G and J.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Colours, RankRtnTest, ::testing::Values(
     ToleranceCase{"\u8336", "F\u00B1\uFF11\uFF05"},
     ToleranceCase{"\u8D64", "G\u00B1\uFF12\uFF05"},
@@ -70,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Colours, RankRtnTest, ::testing::Values(
     ToleranceCase{"\u91D1", "J\u00B1\uFF15\uFF05"},
     ToleranceCase{"\u9280", "K\u00B110\uFF05"},
     ToleranceCase{"\u7121\u8272", "M\u00B120\uFF05"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NotAToleranceColour, RankRtnTest, ::testing::Values(
     ToleranceCase{"", ""},
     ToleranceCase{"\u767D\u3001\u306A\u3057", ""},  // an item of the rank list
@@ -80,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(NotAToleranceColour, RankRtnTest, ::testing::Values(
     ToleranceCase{"\u7121\u8272\u8272", ""},
     ToleranceCase{"\u9ED2", ""},                    // black has no tolerance
     ToleranceCase{"j", ""}));
+// clang-format on
 
 TEST(RankRtnTest, EveryListedColourHasACode)
 {
@@ -94,6 +104,7 @@ TEST(RankCodeTest, EveryItemInListOrder)
         std::string_view item;
         std::string_view code;
     };
+    // clang-format off
     constexpr Row expected[] = {
         {"\u767D\u3001\u306A\u3057", "ZF"},
         {"\u9ED2\u3001\u8336", "MS"},
@@ -111,6 +122,7 @@ TEST(RankCodeTest, EveryItemInListOrder)
         {"\u9280\u3001\u9280", "KB"},
         {"\u91D1\u3001\u767D", "J"},
     };
+    // clang-format on
     ASSERT_EQ(kRankCodes.size(), std::size(expected));
     for (std::size_t i = 0; i < kRankCodes.size(); ++i) {
         EXPECT_EQ(kRankCodes[i].item, expected[i].item) << i;
@@ -121,11 +133,11 @@ TEST(RankCodeTest, EveryItemInListOrder)
 
 TEST(RankCodeTest, TextsThatAreNoItemGiveNoCode)
 {
-    for (std::string_view text : {std::string_view(""), std::string_view("\u91D1"),
-                                  std::string_view("\u91D1,\u767D"),      // ASCII comma
-                                  std::string_view("\u91D1\uFF0C\u767D"), // full-width comma
-                                  std::string_view("\u767D\u3001\u306A\u3057 "),
-                                  std::string_view("J")})
+    for (std::string_view text :
+         {std::string_view(""), std::string_view("\u91D1"),
+          std::string_view("\u91D1,\u767D"),      // ASCII comma
+          std::string_view("\u91D1\uFF0C\u767D"), // full-width comma
+          std::string_view("\u767D\u3001\u306A\u3057 "), std::string_view("J")})
         EXPECT_EQ(rankCode(text), std::nullopt) << text;
 }
 

@@ -28,10 +28,10 @@ enum class Quantity
 
 inline std::optional<std::string> expectedAnswer(ExactValue value, Quantity quantity)
 {
-    static constexpr std::array<std::string_view, 4> ohms{
-        "\u03A9", "K\u03A9", "M\u03A9", "G\u03A9"};
-    static constexpr std::array<std::string_view, 4> farads{
-        "\uFF50\uFF26", "\uFF4E\uFF26", "\u03BC\uFF26", "\uFF4D\uFF26"};
+    static constexpr std::array<std::string_view, 4> ohms{"\u03A9", "K\u03A9", "M\u03A9",
+                                                          "G\u03A9"};
+    static constexpr std::array<std::string_view, 4> farads{"\uFF50\uFF26", "\uFF4E\uFF26",
+                                                            "\u03BC\uFF26", "\uFF4D\uFF26"};
     const auto& units = quantity == Quantity::Resistance ? ohms : farads;
 
     if (value.significand == 0)
@@ -79,7 +79,10 @@ inline ExactValue bandValue(std::span<const int> digits)
     return {significand, digits.back()};
 }
 
-inline bool isChipMarker(std::string_view ch) { return ch == "R" || ch == "L"; }
+inline bool isChipMarker(std::string_view ch)
+{
+    return ch == "R" || ch == "L";
+}
 
 // Position of the second R or L of a chip code, if it has one.
 inline std::optional<int> secondChipMarker(std::span<const std::string_view> code)

@@ -31,7 +31,7 @@ public:
     struct Event
     {
         Call call;
-        Control control; // unused for ShowInformation
+        Control control;   // unused for ShowInformation
         std::string text;  // answer or message text
         std::string title; // message title
     };
@@ -81,7 +81,10 @@ public:
         return false;
     }
 
-    int itemCount(Control list) const { return static_cast<int>(m_lists[index(list)].items.size()); }
+    int itemCount(Control list) const
+    {
+        return static_cast<int>(m_lists[index(list)].items.size());
+    }
 
     // Puts a text into an answer box without logging it, as if an earlier
     // calculation had written it.
@@ -164,7 +167,8 @@ public:
 
     void showInformation(std::string_view text, std::string_view title) override
     {
-        m_events.push_back({Call::ShowInformation, Control::AR_OM_0, std::string(text), std::string(title)});
+        m_events.push_back(
+            {Call::ShowInformation, Control::AR_OM_0, std::string(text), std::string(title)});
     }
 
 private:

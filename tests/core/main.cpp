@@ -41,7 +41,8 @@ public:
         ASSERT_STREQ(buf, "4,7") << "the C library does not use a decimal comma under " << m_name;
         std::ostringstream stream;
         stream << 4.7;
-        ASSERT_EQ(stream.str(), "4,7") << "the C++ streams do not use a decimal comma under " << m_name;
+        ASSERT_EQ(stream.str(), "4,7")
+            << "the C++ streams do not use a decimal comma under " << m_name;
     }
 
 private:

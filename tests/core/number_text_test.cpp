@@ -21,7 +21,10 @@ struct ReadCase
     double value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class CodeValTest : public ::testing::TestWithParam<ReadCase>
 {
@@ -32,6 +35,7 @@ TEST_P(CodeValTest, ReadsTheLongestNumericPrefix)
     EXPECT_EQ(CODE_VAL(GetParam().text), GetParam().value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Prefixes, CodeValTest, ::testing::Values(
     ReadCase{"47E2", 4700.0},
     ReadCase{"470E1", 4700.0},
@@ -64,7 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, CodeValTest, ::testing::Values(
     ReadCase{".E2", 0.0},
     ReadCase{"4.7E1", 47.0},
     ReadCase{"0.47E3", 470.0},
-    ReadCase{"007E01", 70.0}));
+    ReadCase{"007E01", 70.0},
+    // Far outside the markings: saturates instead of failing.
+    ReadCase{"1E400", std::numeric_limits<double>::infinity()},
+    ReadCase{"0E400", 0.0},
+    ReadCase{"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000000000000000000000000000000000000000000001", 0.0},
+    ReadCase{"1E0000000000000000000000000000002", 100.0}));
+// clang-format on
 
 class DecValTest : public ::testing::TestWithParam<ReadCase>
 {
@@ -75,6 +89,7 @@ TEST_P(DecValTest, ReadsDigitsAroundOnePoint)
     EXPECT_EQ(DEC_VAL(GetParam().text), GetParam().value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(PointAnywhere, DecValTest, ::testing::Values(
     ReadCase{"4.7", 4.7},
     ReadCase{".47", 0.47},
@@ -85,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(PointAnywhere, DecValTest, ::testing::Values(
     ReadCase{"0.0", 0.0},
     ReadCase{"000.", 0.0},
     ReadCase{"47.5", 47.5}));
+// clang-format on
 
 TEST(DecValTest, RoundsCorrectlySoThatTheMegaScaleIsExact)
 {
@@ -123,7 +139,10 @@ struct TextCase
     std::string_view text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class NumTxtTest : public ::testing::TestWithParam<TextCase>
 {
@@ -134,6 +153,7 @@ TEST_P(NumTxtTest, WritesFifteenSignificantDigitsPositionally)
     EXPECT_EQ(NUM_TXT(GetParam().value), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, NumTxtTest, ::testing::Values(
     TextCase{4700.0 / 1000.0, "4.7"},
     TextCase{0.47, "0.47"},
@@ -154,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Values, NumTxtTest, ::testing::Values(
     TextCase{999.9999999999999, "1000"},
     TextCase{5.0, "5"},
     TextCase{9.0, "9"}));
+// clang-format on
 
 // Every k/1000 in [0, 1000): the text written from the integers k / 1000 and
 // k % 1000 is the answer; no value there may come out in exponent form.
@@ -226,21 +247,31 @@ struct UnitCase
     std::optional<std::string_view> farads;
 };
 
-void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnitRangeTest : public ::testing::TestWithParam<UnitCase>
 {
 };
 
-TEST_P(UnitRangeTest, Resistance) { EXPECT_EQ(OHM_RTN(GetParam().value), GetParam().ohms); }
+TEST_P(UnitRangeTest, Resistance)
+{
+    EXPECT_EQ(OHM_RTN(GetParam().value), GetParam().ohms);
+}
 
-TEST_P(UnitRangeTest, Capacitance) { EXPECT_EQ(PF_RTN(GetParam().value), GetParam().farads); }
+TEST_P(UnitRangeTest, Capacitance)
+{
+    EXPECT_EQ(PF_RTN(GetParam().value), GetParam().farads);
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Ranges are closed below and open above; the number is divided by the
 // range's lower limit.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, UnitRangeTest,
     ::testing::Values(
@@ -267,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"slightly_negative", -1e-300, std::nullopt, std::nullopt},
         UnitCase{"not_a_number", kNaN, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(UnitTextTest, CodePoints)
 {
