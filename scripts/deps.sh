@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/deps.sh GROUP...   groups: build ui test windows
+# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
 
 pkgs_build="g++ cmake make pkg-config"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
+pkgs_package="dpkg-dev file"
 pkgs_test="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick"
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64"
 

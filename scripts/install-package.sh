@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Pelquin's Debian package from nothing and installs it with apt, which
+# also brings its libraries and the recommended Japanese font.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh build ui package
+rm -rf build/package
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DPELQUIN_BUILD_TESTS=OFF >/dev/null
+cmake --build build/package -j "$(nproc)" --target package
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get install -y ./build/package/pelquin_*.deb
