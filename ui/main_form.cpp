@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,10 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+
+// The icon pictures live in the static library, whose resources must be
+// registered by hand; Q_INIT_RESOURCE only works outside a namespace.
+static void registerIconResources() { Q_INIT_RESOURCE(pelquin); }
 
 namespace pelquin::ui {
 
@@ -106,6 +111,15 @@ void addSwatches(QComboBox* list)
     }
 }
 
+QIcon programIcon()
+{
+    registerIconResources();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(u":/icons/pelquin-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 MainForm::MainForm(QWidget* parent)
@@ -114,6 +128,7 @@ MainForm::MainForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("MAIN_F"));
     setWindowTitle(QString::fromUtf8(identity::kTitle));
+    setWindowIcon(programIcon());
     // The labels and buttons without a face of their own use the window's
     // font; it is set with explicit family and size so that no frame font
     // leaks into them.
@@ -130,6 +145,7 @@ MainForm::MainForm(QWidget* parent)
     buildThreeCharFrame();
     buildFourCharFrame();
     setKeyboardOrder();
+    describeLists();
     load();
     fitListFonts();
     fitAnswerFonts();
@@ -381,6 +397,16 @@ void MainForm::setKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void MainForm::describeLists()
+{
+    // On Linux a list reports its chosen item as its name, so the caption is
+    // also handed over as the description: a screen reader then has both.
+    for (int i = 0; i < kControlCount; ++i) {
+        if (QComboBox* list = m_view.list(static_cast<Control>(i)))
+            list->setAccessibleDescription(list->accessibleName());
+    }
 }
 
 void MainForm::load()

@@ -75,6 +75,7 @@ private:
     void buildThreeCharFrame();
     void buildFourCharFrame();
     void setKeyboardOrder();
+    void describeLists();
     void load();
     void fitListFonts();
     void fitAnswerFonts();

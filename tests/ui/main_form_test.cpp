@@ -1,1 +1,591 @@
-#include <gtest/gtest.h>
+// The main window as the user meets it: what the lists hold at start, where
+// the keyboard goes, how picks and presses reach the panels, and what never
+// counts as a pick.
+#include "main_form_fixture.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace pelquin::ui::test {
+namespace {
+
+const QStringList kDigits{u"黒 0"_s, u"茶 1"_s, u"赤 2"_s, u"橙 3"_s, u"黄 4"_s,
+                          u"緑 5"_s, u"青 6"_s, u"紫 7"_s, u"灰 8"_s, u"白 9"_s};
+const QStringList kTolerances{u"金"_s, u"銀"_s, u"無色"_s, u"茶"_s,
+                              u"赤"_s, u"緑"_s, u"青"_s,  u"紫"_s};
+const QStringList kRanks{u"白、なし"_s, u"黒、茶"_s, u"灰、茶"_s, u"金、黒"_s, u"銀、黒"_s,
+                         u"金、灰"_s,   u"赤、黒"_s, u"黒、白"_s, u"銀、茶"_s, u"銀、灰"_s,
+                         u"黒、灰"_s,   u"黒、黒"_s, u"金、紫"_s, u"銀、銀"_s, u"金、白"_s};
+const QStringList kChips{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s,  u"5"_s,
+                         u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"R"_s, u"L"_s};
+
+// QTest types ASCII only; other characters arrive as a key with text, the
+// way a keyboard layout delivers them.
+void typeText(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+QStringList items(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+// --- the load step ---------------------------------------------------------
+
+TEST_F(MainFormTest, EveryListHoldsItsItemsInOrderWithNothingChosen)
+{
+    struct Row
+    {
+        Control list;
+        const QStringList* expected;
+    };
+    const Row rows[] = {
+        {Control::AR_OM_0, &kDigits},    {Control::AR_OM_1, &kDigits},
+        {Control::AR_OM_2, &kDigits},    {Control::AR_RANK2, &kTolerances},
+        {Control::AR_RANK1, &kRanks},    {Control::AR5_OM_0, &kDigits},
+        {Control::AR5_OM_1, &kDigits},   {Control::AR5_OM_2, &kDigits},
+        {Control::AR5_OM_3, &kDigits},   {Control::AR5_RANK2, &kTolerances},
+        {Control::CR_OM_0, &kChips},     {Control::CR_OM_1, &kChips},
+        {Control::CR_OM_2, &kChips},     {Control::CR4_OM_0, &kChips},
+        {Control::CR4_OM_1, &kChips},    {Control::CR4_OM_2, &kChips},
+        {Control::CR4_OM_3, &kChips},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(controlName(row.list).data());
+        const QComboBox* box = list(row.list);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(items(box), *row.expected);
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(box->currentText(), QString());
+        if (row.expected == &kDigits) {
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_EQ(box->itemData(i, Qt::UserRole), QVariant(i)) << i;
+        }
+    }
+}
+
+TEST_F(MainFormTest, AnswerBoxesStartEmptyAndEditable)
+{
+    for (const Control box : {Control::ANS_AR, Control::ANS_AR_RK, Control::ANS_AR5,
+                              Control::ANS_AR5_RK, Control::ANS_CR, Control::ANS_CR4}) {
+        SCOPED_TRACE(controlName(box).data());
+        ASSERT_NE(answer(box), nullptr);
+        EXPECT_EQ(answer(box)->text(), QString());
+        EXPECT_FALSE(answer(box)->isReadOnly());
+    }
+    // Fixed lists take picks only; the two tolerance lists of the 4-band
+    // panel show an edit field.
+    EXPECT_TRUE(list(Control::AR_RANK1)->isEditable());
+    EXPECT_TRUE(list(Control::AR_RANK2)->isEditable());
+    EXPECT_FALSE(list(Control::AR5_RANK2)->isEditable());
+    EXPECT_FALSE(list(Control::AR_OM_0)->isEditable());
+    EXPECT_FALSE(list(Control::CR4_OM_3)->isEditable());
+}
+
+TEST_F(MainFormTest, WindowIsNamedAndCaptioned)
+{
+    EXPECT_EQ(form->objectName(), u"MAIN_F"_s);
+    EXPECT_EQ(form->windowTitle(), u"Pelquin"_s);
+}
+
+// --- keyboard order --------------------------------------------------------
+
+TEST_F(MainFormTest, FocusStartsInTheFirstBandAndTabWalksTheStatedOrder)
+{
+    showActive();
+    EXPECT_EQ(focusName(), u"AR_OM_0"_s);
+    const QStringList expected{
+        u"AR_OM_1"_s,  u"AR_OM_2"_s,  u"AR_RANK2"_s, u"AR_RANK1"_s,  u"AR_SUM"_s,
+        u"AC_SUM"_s,   u"ANS_AR"_s,   u"ANS_AR_RK"_s, u"AR5_OM_0"_s, u"AR5_OM_1"_s,
+        u"AR5_OM_2"_s, u"AR5_OM_3"_s, u"AR5_RANK2"_s, u"AR5_SUM"_s,  u"ANS_AR5"_s,
+        u"ANS_AR5_RK"_s, u"CR_OM_0"_s, u"CR_OM_1"_s, u"CR_OM_2"_s,   u"CR_SUM"_s,
+        u"ANS_CR"_s,   u"CR4_OM_0"_s, u"CR4_OM_1"_s, u"CR4_OM_2"_s,  u"CR4_OM_3"_s,
+        u"CR4_SUM"_s,  u"ANS_CR4"_s,  u"AR_OM_0"_s,
+    };
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        pressOnFocus(Qt::Key_Tab);
+        walked << focusName();
+    }
+    EXPECT_EQ(walked, expected);
+
+    QStringList back;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back << focusName();
+    }
+    EXPECT_EQ(back, (QStringList{u"ANS_CR4"_s, u"CR4_SUM"_s, u"CR4_OM_3"_s}));
+}
+
+TEST_F(MainFormTest, EnterAndEscapePressNoButton)
+{
+    showActive();
+    // All bands chosen, so any press of a calculate button would answer.
+    for (int i = 0; i < 3; ++i) {
+        list(controlAt(Control::AR_OM_0, i))->setFocus();
+        pressOnFocus(Qt::Key_Down, 2);
+    }
+    for (const char* name : {"AR_OM_2", "AR_SUM", "AC_SUM", "ANS_AR"}) {
+        SCOPED_TRACE(name);
+        named(QLatin1String(name))->setFocus();
+        pressOnFocus(Qt::Key_Return);
+        pressOnFocus(Qt::Key_Enter);
+        pressOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(answer(Control::ANS_AR)->text(), QString());
+    }
+    for (auto* button : form->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(form->isVisible());
+}
+
+// --- picks by keyboard and mouse --------------------------------------------
+
+TEST_F(MainFormTest, ArrowKeyPickReachesThePanelAndClearsTheStaleAnswer)
+{
+    struct Row
+    {
+        Control list;
+        Control answer;
+    };
+    const Row rows[] = {
+        {Control::AR_OM_1, Control::ANS_AR},  {Control::AR5_OM_3, Control::ANS_AR5},
+        {Control::CR_OM_2, Control::ANS_CR},  {Control::CR4_OM_0, Control::ANS_CR4},
+    };
+    showActive();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(controlName(row.list).data());
+        answer(row.answer)->setText(u"stale"_s);
+        list(row.list)->setFocus();
+        // The first item matches what a panel stores before any pick.
+        pressOnFocus(Qt::Key_Down);
+        EXPECT_EQ(list(row.list)->currentIndex(), 0);
+        EXPECT_EQ(answer(row.answer)->text(), u"stale"_s);
+        pressOnFocus(Qt::Key_Down);
+        EXPECT_EQ(list(row.list)->currentIndex(), 1);
+        EXPECT_EQ(answer(row.answer)->text(), QString());
+    }
+    EXPECT_EQ(form->fourBandPanel().AR_VAL()[1], 1.0);
+    EXPECT_EQ(form->fiveBandPanel().AR5_VAL()[3], 1.0);
+    EXPECT_EQ(form->threeCharChipPanel().CR_IDX()[2], 1);
+    EXPECT_EQ(form->fourCharChipPanel().CR4_STR()[0], "1");
+}
+
+TEST_F(MainFormTest, ToleranceKeyboardPicksShowTheirCodeAtOnce)
+{
+    struct Row
+    {
+        Control list;
+        int downs;
+        Control box;
+        QString code;
+    };
+    const Row rows[] = {
+        {Control::AR_RANK2, 1, Control::ANS_AR_RK, u"J±５％"_s},
+        {Control::AR_RANK1, 2, Control::ANS_AR_RK, u"MS"_s},
+        {Control::AR5_RANK2, 3, Control::ANS_AR5_RK, u"M±20％"_s},
+    };
+    showActive();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(controlName(row.list).data());
+        list(row.list)->setFocus();
+        pressOnFocus(Qt::Key_Down, row.downs);
+        EXPECT_EQ(answer(row.box)->text(), row.code);
+    }
+    // The rank pick emptied the single-colour list of the 4-band panel.
+    EXPECT_EQ(list(Control::AR_RANK2)->currentIndex(), -1);
+    EXPECT_EQ(list(Control::AR_RANK2)->currentText(), QString());
+}
+
+TEST_F(MainFormTest, MousePickInTheOpenListReachesThePanel)
+{
+    struct Row
+    {
+        Control list;
+        int item;
+        std::function<void(const MainForm&)> check;
+    };
+    const Row rows[] = {
+        {Control::AR_OM_0, 4,
+         [](const MainForm& f) { EXPECT_EQ(f.fourBandPanel().AR_VAL()[0], 4.0); }},
+        {Control::AR_RANK1, 14,
+         [this](const MainForm&) { EXPECT_EQ(answer(Control::ANS_AR_RK)->text(), u"J"_s); }},
+        {Control::AR5_OM_2, 9,
+         [](const MainForm& f) { EXPECT_EQ(f.fiveBandPanel().AR5_VAL()[2], 9.0); }},
+        {Control::CR4_OM_1, 10,
+         [](const MainForm& f) { EXPECT_EQ(f.fourCharChipPanel().CR4_STR()[1], "."); }},
+    };
+    showActive();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(controlName(row.list).data());
+        QComboBox* box = list(row.list);
+        QSignalSpy picks(box, &QComboBox::activated);
+        box->showPopup();
+        QAbstractItemView* popup = box->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+        // The popup ignores a release that comes too soon after it opened.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QModelIndex index = popup->model()->index(row.item, 0);
+        popup->scrollTo(index);
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(index).center());
+        ASSERT_EQ(picks.count(), 1);
+        EXPECT_EQ(box->currentIndex(), row.item);
+        row.check(*form);
+    }
+}
+
+// --- changes from code are not picks ----------------------------------------
+
+TEST_F(MainFormTest, SelectingFromCodeRunsNoHandler)
+{
+    for (const Control box : {Control::ANS_AR, Control::ANS_AR_RK, Control::ANS_AR5,
+                              Control::ANS_AR5_RK, Control::ANS_CR, Control::ANS_CR4})
+        answer(box)->setText(u"kept"_s);
+    for (int i = 0; i < kControlCount; ++i) {
+        if (QComboBox* box = list(static_cast<Control>(i)))
+            box->setCurrentIndex(5);
+    }
+    for (const Control box : {Control::ANS_AR, Control::ANS_AR_RK, Control::ANS_AR5,
+                              Control::ANS_AR5_RK, Control::ANS_CR, Control::ANS_CR4})
+        EXPECT_EQ(answer(box)->text(), u"kept"_s) << controlName(box);
+    EXPECT_EQ(form->fourBandPanel().AR_VAL(), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(form->fiveBandPanel().AR5_VAL(), (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(form->threeCharChipPanel().CR_IDX(), (std::array<std::int16_t, 3>{0, 0, 0}));
+    EXPECT_EQ(form->fourCharChipPanel().CR4_STR(), (std::array<std::string, 4>{}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, EmptyingATypeableListSelectsNothingAndRunsNoHandler)
+{
+    showActive();
+    list(Control::AR_RANK1)->setFocus();
+    pressOnFocus(Qt::Key_Down, 4); // 金、黒
+    ASSERT_EQ(answer(Control::ANS_AR_RK)->text(), u"JC"_s);
+    list(Control::AR_RANK2)->setFocus();
+    pressOnFocus(Qt::Key_Down, 2); // 銀
+    EXPECT_EQ(answer(Control::ANS_AR_RK)->text(), u"K±10％"_s);
+    // The pick emptied AR_RANK1 without running its handler, which would have
+    // emptied AR_RANK2 in turn.
+    EXPECT_EQ(list(Control::AR_RANK1)->currentIndex(), -1);
+    EXPECT_EQ(list(Control::AR_RANK1)->currentText(), QString());
+    EXPECT_EQ(list(Control::AR_RANK2)->currentText(), u"銀"_s);
+
+    QSignalSpy changes(list(Control::AR_RANK2), &QComboBox::currentIndexChanged);
+    form->panelView().clearEditText(Control::AR_RANK2);
+    EXPECT_EQ(list(Control::AR_RANK2)->currentIndex(), -1);
+    EXPECT_EQ(form->panelView().editText(Control::AR_RANK2), "");
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(answer(Control::ANS_AR_RK)->text(), u"K±10％"_s);
+}
+
+// --- the typeable lists take no text ------------------------------------------
+
+TEST_F(MainFormTest, TypeableListsRefuseTypingPastingDroppingAndInputMethods)
+{
+    struct Attempt
+    {
+        const char* name;
+        std::function<void(QComboBox*)> act;
+    };
+    const Attempt attempts[] = {
+        {"typing", [](QComboBox* b) { typeText(b, u"abc金"_s); }},
+        {"typing then Enter",
+         [](QComboBox* b) {
+             typeText(b, u"銀"_s);
+             QTest::keyClick(b, Qt::Key_Return);
+         }},
+        {"backspace and delete",
+         [](QComboBox* b) {
+             QTest::keyClick(b, Qt::Key_End);
+             QTest::keyClick(b, Qt::Key_Backspace);
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_Delete);
+         }},
+        {"Ctrl+V",
+         [](QComboBox* b) {
+             QGuiApplication::clipboard()->setText(u"金"_s);
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](QComboBox* b) {
+             QGuiApplication::clipboard()->setText(u"金"_s);
+             QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"input method commit",
+         [](QComboBox* b) {
+             QInputMethodEvent compose(u"きん"_s, {});
+             QApplication::sendEvent(b, &compose);
+             QInputMethodEvent commit;
+             commit.setCommitString(u"金"_s);
+             QApplication::sendEvent(b, &commit);
+             QApplication::sendEvent(b->lineEdit(), &commit);
+         }},
+        {"drop",
+         [](QComboBox* b) {
+             QMimeData data;
+             data.setText(u"金"_s);
+             QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(b->lineEdit(), &drop);
+         }},
+    };
+    showActive();
+    for (const Control control : {Control::AR_RANK1, Control::AR_RANK2}) {
+        QComboBox* box = list(control);
+        for (const bool picked : {false, true}) {
+            form->panelView().clearEditText(control);
+            box->setFocus();
+            if (picked)
+                pressOnFocus(Qt::Key_Down, 3);
+            const QString before = box->currentText();
+            const int index = box->currentIndex();
+            const QString code = answer(Control::ANS_AR_RK)->text();
+            for (const Attempt& attempt : attempts) {
+                SCOPED_TRACE(std::string(controlName(control)) + " " + attempt.name +
+                             (picked ? " after a pick" : " when empty"));
+                attempt.act(box);
+                EXPECT_EQ(box->currentText(), before);
+                EXPECT_EQ(box->lineEdit()->text(), before);
+                EXPECT_EQ(box->currentIndex(), index);
+                EXPECT_EQ(box->count(), control == Control::AR_RANK1 ? 15 : 8);
+                EXPECT_EQ(answer(Control::ANS_AR_RK)->text(), code);
+            }
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, AnswerBoxesTakeTheUsersTyping)
+{
+    showActive();
+    answer(Control::ANS_CR)->setFocus();
+    QTest::keyClicks(answer(Control::ANS_CR), u"47"_s);
+    EXPECT_EQ(answer(Control::ANS_CR)->text(), u"47"_s);
+}
+
+// --- confirmation messages ---------------------------------------------------
+
+TEST_F(MainFormTest, RefusedCalculationShowsTheConfirmationAndFocusesTheMissingList)
+{
+    struct Row
+    {
+        const char* button;
+        QString text;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"AR_SUM", u"選択していない色帯があります"_s, "AR_OM_0"},
+        {"AC_SUM", u"選択していない色帯があります"_s, "AR_OM_0"},
+        {"AR5_SUM", u"選択していない色帯があります"_s, "AR5_OM_0"},
+        {"CR_SUM", u"選択していない桁があります"_s, "CR_OM_0"},
+        {"CR4_SUM", u"選択していない桁があります"_s, "CR4_OM_0"},
+    };
+    showActive();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        messages.clear();
+        auto* button = named<QPushButton>(QLatin1String(row.button));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, row.text);
+        EXPECT_EQ(messages[0].title, u"確認"_s);
+        EXPECT_EQ(focusName(), QLatin1String(row.focus));
+    }
+}
+
+TEST_F(MainFormTest, TheRealMessageBoxIsAnInformationBoxModalToTheWindow)
+{
+    showActive();
+    form->setMessageSink({});
+    QString title, text, okText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QWidget* parent = nullptr;
+    bool modal = false;
+    bool seen = false;
+    int polls = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modalWidget = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modalWidget);
+        if (!box) {
+            if (++polls > 250) {
+                poll.stop(); // no box: the assertions below fail
+                if (modalWidget)
+                    modalWidget->close();
+            }
+            return;
+        }
+        poll.stop();
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
+        parent = box->parentWidget();
+        modal = box->isModal();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    });
+    poll.start();
+    named<QPushButton>(u"CR_SUM"_s)->click();
+    poll.stop();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, u"確認"_s);
+    EXPECT_EQ(text, u"選択していない桁があります"_s);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(okText, QCoreApplication::translate("QPlatformTheme", "OK"));
+    EXPECT_EQ(parent, form.get());
+    EXPECT_TRUE(modal);
+    // The focus waits in the window for it to be active again.
+    ASSERT_NE(form->focusWidget(), nullptr);
+    EXPECT_EQ(form->focusWidget()->objectName(), u"CR_OM_0"_s);
+}
+
+// --- menu ---------------------------------------------------------------------
+
+TEST_F(MainFormTest, MenuBarHoldsExitAndVersionWithoutSubItems)
+{
+    const QList<QAction*> actions = form->menuBar()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->objectName(), u"END"_s);
+    EXPECT_EQ(actions[0]->text(), u"終了"_s);
+    EXPECT_EQ(actions[1]->objectName(), u"VER_CHK"_s);
+    EXPECT_EQ(actions[1]->text(), u"バージョン"_s);
+    for (QAction* action : actions)
+        EXPECT_EQ(action->menu(), nullptr);
+}
+
+TEST_F(MainFormTest, VersionAsksForTheVersionWindowAndExitCloses)
+{
+    showActive();
+    QSignalSpy version(form.get(), &MainForm::versionRequested);
+    named<QAction>(u"VER_CHK"_s)->trigger();
+    EXPECT_EQ(version.count(), 1);
+    EXPECT_TRUE(form->isVisible());
+    named<QAction>(u"END"_s)->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+// --- one marking per panel, keyboard only ----------------------------------------
+
+TEST_F(MainFormTest, FourBandPanelByKeyboardAlone)
+{
+    showActive();
+    // brown black orange: Tab from list to list, arrows to pick, Space to press
+    pressOnFocus(Qt::Key_Down, 2);
+    pressOnFocus(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Down, 1);
+    pressOnFocus(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Down, 4);
+    pressOnFocus(Qt::Key_Tab, 3);
+    ASSERT_EQ(focusName(), u"AR_SUM"_s);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_AR)->text(), u"10KΩ"_s);
+    pressOnFocus(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_AR)->text(), u"10ｎＦ"_s);
+
+    // red red brown as a capacitor
+    list(Control::AR_OM_0)->setFocus();
+    pressOnFocus(Qt::Key_Down, 1);
+    pressOnFocus(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Down, 2);
+    pressOnFocus(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Up, 2);
+    EXPECT_EQ(answer(Control::ANS_AR)->text(), QString());
+    pressOnFocus(Qt::Key_Tab, 4);
+    ASSERT_EQ(focusName(), u"AC_SUM"_s);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_AR)->text(), u"220ｐＦ"_s);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, FiveBandPanelByKeyboardAlone)
+{
+    showActive();
+    list(Control::AR5_OM_0)->setFocus();
+    // yellow violet black brown, brown tolerance
+    for (const int downs : {5, 8, 1, 2}) {
+        pressOnFocus(Qt::Key_Down, downs);
+        pressOnFocus(Qt::Key_Tab);
+    }
+    pressOnFocus(Qt::Key_Down, 4);
+    EXPECT_EQ(answer(Control::ANS_AR5_RK)->text(), u"F±１％"_s);
+    pressOnFocus(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), u"AR5_SUM"_s);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_AR5)->text(), u"4.7KΩ"_s);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, ThreeCharChipPanelByKeyboardAlone)
+{
+    showActive();
+    list(Control::CR_OM_0)->setFocus();
+    // 4 R 7
+    for (const int downs : {5, 11, 8}) {
+        pressOnFocus(Qt::Key_Down, downs);
+        pressOnFocus(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focusName(), u"CR_SUM"_s);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_CR)->text(), u"4.7Ω"_s);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, FourCharChipPanelByKeyboardAlone)
+{
+    showActive();
+    list(Control::CR4_OM_0)->setFocus();
+    // 4 7 R 5, then the first position changed to 1 and the code 1 7 R 5
+    for (const int downs : {5, 8, 11, 6}) {
+        pressOnFocus(Qt::Key_Down, downs);
+        pressOnFocus(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focusName(), u"CR4_SUM"_s);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_CR4)->text(), u"47.5Ω"_s);
+
+    list(Control::CR4_OM_0)->setFocus();
+    pressOnFocus(Qt::Key_Up, 3);
+    EXPECT_EQ(answer(Control::ANS_CR4)->text(), QString());
+    pressOnFocus(Qt::Key_Tab, 4);
+    pressOnFocus(Qt::Key_Space);
+    EXPECT_EQ(answer(Control::ANS_CR4)->text(), u"17.5Ω"_s);
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+} // namespace pelquin::ui::test

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Saves the main window at 100 % and 200 % scale, empty and with an answer in
+# every panel. Builds nothing: pass a build folder that holds the tool.
+# Usage: xvfb-run -a scripts/screenshot.sh BUILD_DIR OUT_DIR
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR OUT_DIR" >&2; exit 2; }
+tool="$1/tests/ui/pelquin_screenshot"
+[ -x "$tool" ] || { echo "$0: $tool not built" >&2; exit 1; }
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || { echo "$0: no display; run under xvfb-run -a" >&2; exit 1; }
+mkdir -p "$2"
+for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00.png"
+    QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-filled.png" --filled
+done
+ls "$2"
