@@ -18,4 +18,6 @@ QFont japaneseFont(Face face, qreal pointSize)
     return font;
 }
 
+QFont windowFont() { return japaneseFont(Face::PGothic, 9.0); }
+
 } // namespace pelquin::ui

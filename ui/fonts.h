@@ -15,4 +15,8 @@ enum class Face
 
 QFont japaneseFont(Face face, qreal pointSize);
 
+// The windows' own font, for labels and buttons that name no face: the
+// proportional face at 9 pt, so Japanese and Latin text match throughout.
+QFont windowFont();
+
 } // namespace pelquin::ui

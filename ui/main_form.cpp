@@ -3,7 +3,9 @@
 #include "colour_tables.h"
 #include "fonts.h"
 #include "pelquin_identity.h"
+#include "program_icon.h"
 #include "swatches.h"
+#include "version_form.h"
 #include "text_fit.h"
 #include "twips.h"
 
@@ -20,12 +22,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
-
-// The icon pictures live in the static library, whose resources must be
-// registered by hand; Q_INIT_RESOURCE only works outside a namespace.
-static void registerIconResources() { Q_INIT_RESOURCE(pelquin); }
 
 namespace pelquin::ui {
 
@@ -92,6 +91,34 @@ QStringList itemTexts(const QComboBox* list)
     return texts;
 }
 
+constexpr int kPopupSwatchRole = Qt::UserRole + 1;
+constexpr int kPopupMargin = 6;
+
+// Draws an item's swatch from kPopupSwatchRole in front of its text.
+class PopupSwatchDelegate : public QStyledItemDelegate
+{
+public:
+    PopupSwatchDelegate(QSize iconSize, QObject* parent)
+        : QStyledItemDelegate(parent), m_iconSize(iconSize)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QIcon icon = index.data(kPopupSwatchRole).value<QIcon>();
+        if (icon.isNull())
+            return;
+        option->icon = icon;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = m_iconSize;
+    }
+
+private:
+    QSize m_iconSize;
+};
+
 // Swatches as tall as most of the text; narrowed, and in the end left out,
 // where they would push the longest item out of the field.
 void addSwatches(QComboBox* list)
@@ -109,15 +136,25 @@ void addSwatches(QComboBox* list)
         list->setIconSize(QSize(iconWidth, height));
         return;
     }
-}
-
-QIcon programIcon()
-{
-    registerIconResources();
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(u":/icons/pelquin-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
+    // No room in the closed list: the swatches show in the open list only,
+    // which is made wide enough for them.
+    const int width = height;
+    const QSize iconSize(swatchIconWidth(swatchCount, width), height);
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemData(i, swatchIcon(colourWords(texts[i]), QSize(width, height)),
+                          kPopupSwatchRole);
+    auto* delegate = new PopupSwatchDelegate(iconSize, list);
+    list->setItemDelegate(delegate);
+    QAbstractItemView* popup = list->view();
+    QStyleOptionViewItem option;
+    option.initFrom(popup);
+    option.font = list->font();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, delegate->sizeHint(option, list->model()->index(i, 0)).width());
+    // The open list scrolls, so its scroll bar takes a share of the width.
+    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    popup->setMinimumWidth(widest + scrollBar + 2 * kPopupMargin);
 }
 
 } // namespace
@@ -132,7 +169,7 @@ MainForm::MainForm(QWidget* parent)
     // The labels and buttons without a face of their own use the window's
     // font; it is set with explicit family and size so that no frame font
     // leaks into them.
-    m_windowFont = japaneseFont(Face::PGothic, 9.0);
+    m_windowFont = windowFont();
     setFont(m_windowFont);
 
     m_client = new QWidget(this);
@@ -560,6 +597,9 @@ void MainForm::CR_SUM_Click() { m_threeChar.CR_SUM_Click(); }
 void MainForm::CR4_OM_Click(int index) { m_fourChar.CR4_OM_Click(index); }
 void MainForm::CR4_SUM_Click() { m_fourChar.CR4_SUM_Click(); }
 void MainForm::END_Click() { close(); }
-void MainForm::VER_CHK_Click() { emit versionRequested(); }
+void MainForm::VER_CHK_Click()
+{
+    showVersionForm();
+}
 
 } // namespace pelquin::ui

@@ -38,9 +38,6 @@ public:
     const ThreeCharChipPanel& threeCharChipPanel() const { return m_threeChar; }
     const FourCharChipPanel& fourCharChipPanel() const { return m_fourChar; }
 
-signals:
-    void versionRequested();
-
 public slots:
     // One handler per control event, named after the control.
     void AR_OM_Click(int index);

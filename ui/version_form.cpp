@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "pelquin_identity.h"
+#include "program_icon.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -93,14 +94,6 @@ const QString kUsageNotice = QStringLiteral(
     "・カラーコードの色の見え方はメーカーにより異なり、経年で退色することもあります。\n"
     "・本ソフトウェアは無保証です。使用により生じた損害について責任を負いません。");
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/png/pelquin-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 QPointer<VersionForm>& openVersionForm()
 {
     static QPointer<VersionForm> form;
@@ -123,6 +116,7 @@ VersionForm::VersionForm(platform::SystemServices services)
     setAttribute(Qt::WA_DeleteOnClose, true);
     setModal(false);
     setWindowIcon(programIcon());
+    setFont(windowFont());
 
     buildControls();
     placeWindow();
@@ -151,6 +145,7 @@ void VersionForm::buildControls()
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setGeometry(twipsRect(this, 1050, 240, 3885, 480));
     m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblTitle->setFont(japaneseFont(Face::PGothic, 14.0));
     setTextColour(m_lblTitle, Qt::black);
 
     m_lblVersion = new QLabel(this);

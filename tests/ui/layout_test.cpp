@@ -5,6 +5,7 @@
 #include "colour_tables.h"
 #include "number_text.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <functional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -361,6 +363,42 @@ TEST_F(MainFormTest, ColourItemsShowSwatchesWhereTheyFitAndChipItemsNone)
     // The digit lists have room for theirs.
     for (int item = 0; item < 10; ++item)
         EXPECT_FALSE(list(Control::AR_OM_0)->itemIcon(item).isNull()) << item;
+}
+
+TEST_F(MainFormTest, RankItemsShowTheirTwoSwatchesInTheOpenList)
+{
+    showActive();
+    QComboBox* box = list(Control::AR_RANK1);
+    box->showPopup();
+    QAbstractItemView* popup = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    const QImage shot = popup->viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const auto countLike = [&](int row, const std::function<bool(const QColor&)>& like) {
+        const QRect rect = popup->visualRect(popup->model()->index(row, 0));
+        int hits = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                hits += like(shot.pixelColor(qRound(x * ratio), qRound(y * ratio))) ? 1 : 0;
+        return hits;
+    };
+    const auto gold = [](const QColor& c) {
+        return c.red() > 180 && c.green() > 130 && c.green() < 190 && c.blue() < 90;
+    };
+    const auto red = [](const QColor& c) { return c.red() > 180 && c.green() < 60 && c.blue() < 60; };
+    // 金、黒 has a gold swatch, 赤、黒 a red one, 黒、黒 neither.
+    EXPECT_GT(countLike(3, gold), 4);
+    EXPECT_GT(countLike(6, red), 4);
+    EXPECT_EQ(countLike(11, gold) + countLike(11, red), 0);
+    // The open list is wide enough for swatches and the longest item: the
+    // item text is not elided.
+    const QFontMetrics metrics(box->font());
+    const QRect first = popup->visualRect(popup->model()->index(0, 0));
+    EXPECT_GE(first.width(), metrics.horizontalAdvance(u"白、なし"_s) + box->iconSize().width() +
+                                 2 * metrics.height() / 2)
+        << first.width();
+    EXPECT_LE(first.right(), popup->viewport()->width());
+    box->hidePopup();
 }
 
 // --- accessibility -------------------------------------------------------------

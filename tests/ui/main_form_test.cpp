@@ -487,15 +487,29 @@ TEST_F(MainFormTest, MenuBarHoldsExitAndVersionWithoutSubItems)
         EXPECT_EQ(action->menu(), nullptr);
 }
 
-TEST_F(MainFormTest, VersionAsksForTheVersionWindowAndExitCloses)
+TEST_F(MainFormTest, VersionOpensOneVersionWindowAndExitCloses)
 {
     showActive();
-    QSignalSpy version(form.get(), &MainForm::versionRequested);
+    const auto versionWindows = [] {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"VER_F"_s && w->isVisible())
+                found.append(w);
+        return found;
+    };
+    ASSERT_TRUE(versionWindows().isEmpty());
     named<QAction>(u"VER_CHK"_s)->trigger();
-    EXPECT_EQ(version.count(), 1);
+    named<QAction>(u"VER_CHK"_s)->trigger();
+    const QList<QWidget*> opened = versionWindows();
+    ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(form->isVisible());
     named<QAction>(u"END"_s)->trigger();
     EXPECT_FALSE(form->isVisible());
+    // Exit closes the main window only; the version window stays until closed.
+    EXPECT_TRUE(opened.front()->isVisible());
+    opened.front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(versionWindows().isEmpty());
 }
 
 // --- one marking per panel, keyboard only ----------------------------------------

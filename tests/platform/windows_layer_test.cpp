@@ -1,0 +1,385 @@
+// The real Windows layer: values this test writes to its own key under
+// HKEY_CURRENT_USER, read back through the ANSI registry functions; the file
+// test over real attributes; and starting a stand-in program.
+#include "sys_info.h"
+
+#include "fake_services.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace pelquin::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string utf8(const fs::path& p)
+{
+    const std::u8string text = p.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+fs::path fromUtf8(const std::string& text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+// Every test gets its own key under HKEY_CURRENT_USER and its own folder,
+// both removed afterwards.
+class WindowsLayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string unique =
+            std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64());
+        m_key = "Software\\Pelquin Tests\\" + unique;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, m_key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+
+        m_folder = fs::temp_directory_path() / ("pelquin test " + unique);
+        fs::create_directories(m_folder);
+    }
+
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, m_key.c_str());
+        RegDeleteKeyA(HKEY_CURRENT_USER, m_key.c_str());
+        // Goes only once no other test's key is left under it.
+        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Pelquin Tests");
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder, ignored)) {
+            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        fs::remove_all(m_folder, ignored);
+    }
+
+    // Writes raw bytes with the ANSI function, the sub-key given in the ANSI
+    // code page's bytes.
+    void setValue(const std::string& subKey, const std::string& name, DWORD type,
+                  const std::string& data)
+    {
+        const std::string path = subKey.empty() ? m_key : m_key + "\\" + subKey;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, type,
+                                 reinterpret_cast<const BYTE*>(data.data()),
+                                 static_cast<DWORD>(data.size())),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+
+    static fs::path standIn()
+    {
+        std::wstring self(32768, L'\0');
+        self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+        return fs::path(self).parent_path() / "pelquin_stand_in.exe";
+    }
+
+    // A copy of the stand-in program at p, with the given attributes.
+    static void placeStandIn(const fs::path& p, DWORD attributes = FILE_ATTRIBUTE_ARCHIVE)
+    {
+        fs::create_directories(p.parent_path());
+        fs::copy_file(standIn(), p, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(SetFileAttributesW(p.c_str(), attributes));
+    }
+
+    std::string m_key;
+    fs::path m_folder;
+};
+
+// Sends HKEY_LOCAL_MACHINE lookups to the test's own key, so the launcher
+// reads values the test wrote.
+class RedirectingRegistry final : public Registry
+{
+public:
+    RedirectingRegistry(Registry& inner, std::string base) : m_inner(inner), m_base(std::move(base))
+    {
+    }
+
+    bool openKey(RootKey root, std::string_view keyPath, std::uint32_t access, Handle& key) override
+    {
+        if (root != RootKey::LocalMachine) {
+            return m_inner.openKey(root, keyPath, access, key);
+        }
+        return m_inner.openKey(RootKey::CurrentUser, m_base + "\\" + std::string(keyPath), access,
+                               key);
+    }
+    bool queryValue(Handle key, std::string_view valueName, std::uint32_t& type, char* buffer,
+                    std::uint32_t& length) override
+    {
+        return m_inner.queryValue(key, valueName, type, buffer, length);
+    }
+    void closeKey(Handle key) override { m_inner.closeKey(key); }
+    std::string toUtf8(std::string_view registryText) const override
+    {
+        return m_inner.toUtf8(registryText);
+    }
+
+private:
+    Registry& m_inner;
+    std::string m_base;
+};
+
+TEST_F(WindowsLayerTest, ReadsValuesWrittenThroughTheAnsiFunctions)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD type;
+        std::optional<std::string> data; // none: the value is not written
+        bool found;
+        std::string value;
+    };
+    const std::string path =
+        "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+    const Case cases[] = {
+        {"string with its NUL", REG_SZ, path + '\0', true, path},
+        {"string without NUL", REG_SZ, path, true, path},
+        {"just a NUL", REG_SZ, "\0"s, true, ""},
+        {"empty", REG_SZ, "", false, ""},
+        {"1023 characters and NUL", REG_SZ, std::string(1023, 'x') + '\0', true,
+         std::string(1023, 'x')},
+        {"over 1024 bytes", REG_SZ, std::string(1500, 'x') + '\0', false, ""},
+        {"expandable string", REG_EXPAND_SZ, "%ProgramFiles%\\msinfo32.exe\0"s, true, ""},
+        {"32-bit number", REG_DWORD, "\x05\x2A\x01\x00"s, true, "&h12A5"},
+        {"missing value", REG_SZ, std::nullopt, false, ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string name = "value " + std::to_string(i);
+        if (c.data) {
+            setValue("", name, c.type, *c.data);
+        }
+        std::string value;
+        EXPECT_EQ(GetKeyValue(systemServices().registry, RootKey::CurrentUser, m_key, name, value),
+                  c.found)
+            << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+}
+
+TEST_F(WindowsLayerTest, FailedLookupsEmptyTheValue)
+{
+    setValue("", "empty", REG_SZ, "");
+    struct Case
+    {
+        const char* name;
+        std::string key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"missing key", m_key + "\\absent", "PATH"},
+        {"missing value", m_key, "PATH"},
+        {"empty value", m_key, "empty"},
+    };
+    for (const Case& c : cases) {
+        std::string value = "passed in";
+        EXPECT_FALSE(
+            GetKeyValue(systemServices().registry, RootKey::CurrentUser, c.key, c.value, value))
+            << c.name;
+        EXPECT_EQ(value, "") << c.name;
+    }
+}
+
+// Needs a process whose ANSI code page is 932, which Wine takes from the
+// locale: ctest runs this once more with LC_ALL=ja_JP.UTF-8 and
+// PELQUIN_REQUIRE_CP932 set, and there a skip would be a failure.
+TEST_F(WindowsLayerTest, JapaneseTextUnderTheJapaneseCodePage)
+{
+    if (GetACP() != 932) {
+        if (std::getenv("PELQUIN_REQUIRE_CP932") != nullptr) {
+            FAIL() << "the ANSI code page is " << GetACP() << ", not 932";
+        }
+        GTEST_SKIP() << "the ANSI code page is " << GetACP()
+                     << ", not 932: run with LC_ALL=ja_JP.UTF-8";
+    }
+    // ソフト, ｼｽﾃﾑ情報 and C:\ｼｽﾃﾑ情報\表示\msinfo32.exe in CP932 bytes; ソ and 表
+    // end in 0x5C, the backslash byte.
+    const std::string subKey = "\x83\x5C\x83\x74\x83\x67";
+    const std::string name = "\xBC\xBD\xC3\xD1\x8F\xEE\x95\xF1";
+    const std::string data = "C:\\\xBC\xBD\xC3\xD1\x8F\xEE\x95\xF1\\\x95\x5C\x8E\xA6"
+                             "\\msinfo32.exe"s +
+                             '\0';
+    setValue(subKey, name, REG_SZ, data);
+
+    std::string value;
+    ASSERT_TRUE(GetKeyValue(systemServices().registry, RootKey::CurrentUser, m_key + "\\ソフト",
+                            "ｼｽﾃﾑ情報", value));
+    EXPECT_EQ(value, "C:\\ｼｽﾃﾑ情報\\表示\\msinfo32.exe");
+}
+
+TEST_F(WindowsLayerTest, FileTestAcceptsOrdinaryFilesOnly)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<DWORD> attributes; // none: a folder
+        bool ordinary;
+    };
+    const Case cases[] = {
+        {"archive", FILE_ATTRIBUTE_ARCHIVE, true},
+        {"normal", FILE_ATTRIBUTE_NORMAL, true},
+        {"read-only", FILE_ATTRIBUTE_READONLY, true},
+        {"hidden", FILE_ATTRIBUTE_HIDDEN, false},
+        {"system", FILE_ATTRIBUTE_SYSTEM, false},
+        {"hidden and system", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, false},
+        {"folder", std::nullopt, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const fs::path p = m_folder / ("case " + std::to_string(i)) / "MSINFO32.EXE";
+        if (c.attributes) {
+            fs::create_directories(p.parent_path());
+            std::ofstream(p) << "x";
+            const std::string ansi = utf8(p); // an ASCII path, the same in any code page
+            ASSERT_TRUE(SetFileAttributesA(ansi.c_str(), *c.attributes)) << c.name;
+            // NORMAL only means "no other attribute" and is never read back.
+            const DWORD kept = *c.attributes & ~DWORD{FILE_ATTRIBUTE_NORMAL};
+            ASSERT_EQ(GetFileAttributesA(ansi.c_str()) & kept, kept)
+                << c.name << ": the file system did not keep the attributes";
+        } else {
+            fs::create_directories(p);
+        }
+        EXPECT_EQ(systemServices().files.isOrdinaryFile(utf8(p)), c.ordinary) << c.name;
+    }
+    EXPECT_FALSE(systemServices().files.isOrdinaryFile(utf8(m_folder / "absent.exe")));
+}
+
+bool waitForMarker(const fs::path& program, std::string& commandLine)
+{
+    const fs::path marker = program.wstring() + L".started";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fs::exists(marker)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::ifstream in(marker, std::ios::binary);
+    commandLine.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+TEST_F(WindowsLayerTest, StartSysInfoFindsTheProgramThroughTheRegistry)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> first;   // PATH: a path under the test folder
+        std::optional<std::string> second;  // MSINFO: a folder under the test folder
+        std::optional<std::string> program; // where the stand-in is placed
+        DWORD attributes;
+        bool started;
+    };
+    // Folder names a command interpreter would take apart.
+    const Case cases[] = {
+        {"first value names the program",
+         "sys info & (x86) %PATH%\\stand-in one.exe",
+         {},
+         "sys info & (x86) %PATH%\\stand-in one.exe",
+         FILE_ATTRIBUTE_ARCHIVE,
+         true},
+        {"first value names a missing program", "nowhere\\msinfo32.exe", "msinfo",
+         "msinfo\\MSINFO32.EXE", FILE_ATTRIBUTE_ARCHIVE, false},
+        {"second value's folder holds the program",
+         {},
+         "shared tools ^ msinfo",
+         "shared tools ^ msinfo\\MSINFO32.EXE",
+         FILE_ATTRIBUTE_ARCHIVE,
+         true},
+        {"second value's program is hidden",
+         {},
+         "hidden",
+         "hidden\\MSINFO32.EXE",
+         FILE_ATTRIBUTE_HIDDEN,
+         false},
+        {"second value's program is a system file",
+         {},
+         "system",
+         "system\\MSINFO32.EXE",
+         FILE_ATTRIBUTE_SYSTEM,
+         false},
+        {"second value's folder without the program", {}, "empty", {}, 0, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path base = m_folder / ("case " + std::to_string(i));
+        const std::string caseKey = m_key + "\\case " + std::to_string(i);
+        if (c.first) {
+            setValue("case " + std::to_string(i) + "\\" + std::string(kSysInfoPathKey), "PATH",
+                     REG_SZ, utf8(base / *c.first) + '\0');
+        }
+        if (c.second) {
+            fs::create_directories(base / *c.second);
+            setValue("case " + std::to_string(i) + "\\" + std::string(kSysInfoFolderKey), "MSINFO",
+                     REG_SZ, utf8(base / *c.second) + '\0');
+        }
+        std::optional<fs::path> program;
+        if (c.program) {
+            program = base / *c.program;
+            placeStandIn(*program, c.attributes);
+        }
+
+        RedirectingRegistry registry(systemServices().registry, caseKey);
+        SystemServices services = systemServices();
+        testing::RecordingSink sink;
+        StartSysInfo({registry, services.files, services.starter}, sink, "Pelquin");
+
+        if (c.started) {
+            EXPECT_TRUE(sink.messages().empty());
+            std::string commandLine;
+            ASSERT_TRUE(waitForMarker(*program, commandLine)) << "the stand-in never ran";
+            EXPECT_EQ(commandLine, "\"" + utf8(*program) + "\"");
+        } else {
+            ASSERT_EQ(sink.messages().size(), 1u);
+            EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
+            EXPECT_EQ(sink.messages()[0].title, "Pelquin");
+            if (program) {
+                EXPECT_FALSE(fs::exists(program->wstring() + L".started"));
+            }
+        }
+    }
+}
+
+TEST_F(WindowsLayerTest, StarterTakesThePathAsTheProgram)
+{
+    const fs::path japanese = m_folder / fromUtf8("ｼｽﾃﾑ情報 (x86) & más") / "stand-in.exe";
+    placeStandIn(japanese);
+    const fs::path text = m_folder / "readme.txt";
+    std::ofstream(text) << "not a program";
+
+    ProgramStarter& starter = systemServices().starter;
+    EXPECT_TRUE(starter.startProgram(utf8(japanese)));
+    std::string commandLine;
+    ASSERT_TRUE(waitForMarker(japanese, commandLine));
+    EXPECT_EQ(commandLine, "\"" + utf8(japanese) + "\"");
+
+    EXPECT_FALSE(starter.startProgram(utf8(text)));
+    EXPECT_FALSE(starter.startProgram(utf8(m_folder)));
+    EXPECT_FALSE(starter.startProgram(utf8(m_folder / "absent.exe")));
+    EXPECT_FALSE(starter.startProgram(""));
+}
+
+} // namespace
+} // namespace pelquin::platform
