@@ -6,6 +6,7 @@
 
 #ifdef PELQUIN_BENCH_UI
 #include <QApplication>
+#include <QString>
 #endif
 
 #include <unistd.h>
@@ -34,6 +35,19 @@ private:
     int m_errors = 0;
 };
 
+#ifdef PELQUIN_BENCH_UI
+// The offscreen platform warns on every window shown that it cannot pass size
+// hints on; a hundred such lines would bury the figures.
+QtMessageHandler g_defaultHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    g_defaultHandler(type, context, message);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +55,7 @@ int main(int argc, char** argv)
 #ifdef PELQUIN_BENCH_UI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_defaultHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);

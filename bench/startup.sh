@@ -39,7 +39,8 @@ fail() {
     exit 1
 }
 
-# One probe run; appends "launch_ms vmhwm_kib main_ms" to the named file.
+# One probe run; appends "launch_ms vmhwm_kib main_ms qapplication_ms
+# window_build_ms show_to_frame_ms" to the named file.
 run_probe() {
     local exe=$1 out=$2 line
     line=$(PELQUIN_BENCH_LAUNCH_US=${EPOCHREALTIME/./} "$exe" 2>>"$work/stderr") ||
@@ -49,13 +50,18 @@ run_probe() {
         *) fail "$exe printed no figures: '$line'" ;;
     esac
     awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
-           print f["launch_to_frame_ms"], f["vmhwm_kib"], f["main_to_frame_ms"] }' \
+           print f["launch_to_frame_ms"], f["vmhwm_kib"], f["main_to_frame_ms"],
+                 f["qapplication_ms"], f["window_build_ms"], f["show_to_frame_ms"] }' \
         <<<"$line" >>"$out"
 }
 
 median() { # column file
     sort -g -k"$1","$1" "$2" | awk -v c="$1" '{ v[NR] = $c }
         END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+range() { # column file -> "min..max"
+    sort -g -k"$1","$1" "$2" | awk -v c="$1" 'NR == 1 { lo = $c } { hi = $c } END { printf "%.1f..%.1f", lo, hi }'
 }
 
 run_probe "$probe_a" "$work/warmup"
@@ -68,13 +74,18 @@ done
 a_ms=$(median 1 "$work/a");  b_ms=$(median 1 "$work/b")
 a_kib=$(median 2 "$work/a"); b_kib=$(median 2 "$work/b")
 a_main=$(median 3 "$work/a"); b_main=$(median 3 "$work/b")
+phases() { printf '%.1f / %.1f / %.1f' "$(median 4 "$1")" "$(median 5 "$1")" "$(median 6 "$1")"; }
 
 echo "start-up probes, $pairs pairs after a warm-up, medians:"
-awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v bn="$b_main" 'BEGIN {
+awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v bn="$b_main" \
+    -v ar="$(range 1 "$work/a")" -v br="$(range 1 "$work/b")" \
+    -v ap="$(phases "$work/a")" -v bp="$(phases "$work/b")" 'BEGIN {
     printf "  launch to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f  (target <= 1.15: %s)\n",
         am, bm, am / bm, (am / bm <= 1.15 ? "met" : "MISSED")
+    printf "     spread (min..max):   main window %s ms   bare window %s ms\n", ar, br
     printf "  main() to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f\n",
         an, bn, an / bn
+    printf "     QApplication / window built / shown to frame:  main window %s ms   bare window %s ms\n", ap, bp
     d = (ak - bk) / 1024
     printf "  peak resident memory:   main window %7.1f MiB  bare window %7.1f MiB  ratio %.3f  difference %+.1f MiB  (target <= +8 MiB: %s)\n",
         ak / 1024, bk / 1024, ak / bk, d, (d <= 8 ? "met" : "MISSED")

@@ -18,6 +18,9 @@
 
 #ifdef PELQUIN_PROBE_MAIN_FORM
 #include "main_form.h"
+#include "pelquin_identity.h"
+#include <QLibraryInfo>
+#include <QTranslator>
 #else
 #include "fonts.h"
 #include "twips.h"
@@ -116,8 +119,16 @@ void printFixed(const char* key, double value)
 class FirstFrame final : public QObject
 {
 public:
-    FirstFrame(QWidget* window, double mainMs, bool stay)
-        : m_window(window), m_mainMs(mainMs), m_stay(stay)
+    // When main() began, when QApplication was ready, when the window was built.
+    struct Marks
+    {
+        double mainMs;
+        double appMs;
+        double builtMs;
+    };
+
+    FirstFrame(QWidget* window, Marks marks, bool stay)
+        : m_window(window), m_marks(marks), m_stay(stay)
     {
         window->installEventFilter(this);
     }
@@ -145,7 +156,10 @@ private:
             printFixed("launch_to_frame_ms", nowReal - *launch);
         if (const auto start = kernelStartMs())
             printFixed("kernel_start_to_frame_ms", nowBoot - *start);
-        printFixed("main_to_frame_ms", nowReal - m_mainMs);
+        printFixed("main_to_frame_ms", nowReal - m_marks.mainMs);
+        printFixed("qapplication_ms", m_marks.appMs - m_marks.mainMs);
+        printFixed("window_build_ms", m_marks.builtMs - m_marks.appMs);
+        printFixed("show_to_frame_ms", nowReal - m_marks.builtMs);
         printFixed("paint_event_to_frame_ms", nowReal - m_paintEventMs);
         std::printf(" vmhwm_kib=%ld maxrss_kib=%ld\n", peakResidentKib(), usage.ru_maxrss);
         std::fflush(stdout);
@@ -154,7 +168,7 @@ private:
     }
 
     QWidget* m_window;
-    double m_mainMs;
+    Marks m_marks;
     double m_paintEventMs = 0;
     bool m_stay;
     bool m_seen = false;
@@ -182,12 +196,21 @@ int main(int argc, char** argv)
     const bool stay = argc > 1 && std::string_view(argv[1]) == "--stay";
 
     QApplication app(argc, argv);
+    const double appMs = clockMs(CLOCK_REALTIME);
 #ifdef PELQUIN_PROBE_MAIN_FORM
+    // What the program's own main() does before its window, so that it counts.
+    QApplication::setApplicationName(QString::fromUtf8(pelquin::identity::kTitle));
+    QApplication::setApplicationVersion(QString::fromUtf8(pelquin::identity::kVersion));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     auto window = std::make_unique<pelquin::ui::MainForm>();
 #else
     auto window = bareWindow();
 #endif
-    FirstFrame frame(window.get(), mainMs, stay);
+    const double builtMs = clockMs(CLOCK_REALTIME);
+    FirstFrame frame(window.get(), {mainMs, appMs, builtMs}, stay);
     window->show();
 
     // A window that never paints must not hang the driver.

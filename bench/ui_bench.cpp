@@ -11,10 +11,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointingDevice>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pelquin::bench {
@@ -36,33 +37,14 @@ Widget* control(QWidget& form, const char* name)
     return widget;
 }
 
-// A message box would stop the run until someone dismissed it. This one is
-// closed at once and remembered, and the benchmark reports the error.
-class ModalWatch
-{
-public:
-    ModalWatch()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                m_seen = true;
-                modal->close();
-            }
-        });
-        m_timer.start(50);
-    }
-    bool seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    bool m_seen = false;
-};
-
 // A shown main window, so that the buttons repaint as they do for the user.
+// A confirmation message would stop the run until someone dismissed it, so
+// messages are only counted: any message means the wrong path was timed.
 struct Window
 {
     Window()
     {
+        form.setMessageSink([this](const QString&, const QString&) { ++messages; });
         form.show();
         QApplication::processEvents();
     }
@@ -77,6 +59,7 @@ struct Window
     }
 
     ui::MainForm form;
+    int messages = 0;
 };
 
 void sendMouse(QWidget* target, QEvent::Type type)
@@ -102,30 +85,53 @@ BENCHMARK(BM_Ui_Load)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_Ui_BandPick(benchmark::State& state)
 {
     Window window;
-    ModalWatch watch;
     int digit = 0;
     for (auto _ : state) {
         digit = digit == 4 ? 7 : 4;
         window.pick("AR_OM_1", digit);
     }
-    if (watch.seen())
+    if (window.messages != 0)
         state.SkipWithError("a band pick opened a message box");
 }
 BENCHMARK(BM_Ui_BandPick)->Unit(benchmark::kMicrosecond);
 
+// One calculate press per row: the button, its answer box, and the picks that
+// make the press end in an answer. List positions: digit colours 0-9 are
+// black to white; chip characters 0-9 are the digits, 10 is R.
 struct Press
 {
+    const char* name;
     const char* button;
     const char* answer;
     std::vector<std::pair<const char*, int>> picks;
 };
 
-// Each iteration empties the answer box untimed, then times the mouse press
-// and release on the calculate button until the answer text is set.
-void timePress(benchmark::State& state, const Press& press)
+const Press kPresses[] = {
+    {"4Band", "AR_SUM", "ANS_AR", {{"AR_OM_0", 4}, {"AR_OM_1", 7}, {"AR_OM_2", 2}}},
+    {"4BandCapacitor", "AC_SUM", "ANS_AR", {{"AR_OM_0", 1}, {"AR_OM_1", 0}, {"AR_OM_2", 3}}},
+    {"5Band", "AR5_SUM", "ANS_AR5",
+     {{"AR5_OM_0", 1}, {"AR5_OM_1", 0}, {"AR5_OM_2", 0}, {"AR5_OM_3", 2}}},
+    {"3Char", "CR_SUM", "ANS_CR", {{"CR_OM_0", 4}, {"CR_OM_1", 10}, {"CR_OM_2", 7}}},
+    {"4Char", "CR4_SUM", "ANS_CR4",
+     {{"CR4_OM_0", 1}, {"CR4_OM_1", 0}, {"CR4_OM_2", 0}, {"CR4_OM_3", 2}}},
+};
+
+enum class Delivery
+{
+    // The button's click, as a pick by keyboard or mouse ends: clicked()
+    // reaches the routed handler, which sets the answer text.
+    Click,
+    // A mouse press and release sent to the button. Qt repaints the button
+    // at once on each of them, before the click, so this adds two paints
+    // of the button and of whatever it does not cover.
+    Mouse,
+};
+
+// Each iteration empties the answer box and paints that, untimed, so the
+// timed part starts from a window with nothing left to paint.
+void timePress(benchmark::State& state, const Press& press, Delivery delivery)
 {
     Window window;
-    ModalWatch watch;
     for (const auto& [list, position] : press.picks)
         window.pick(list, position);
     auto* button = control<QAbstractButton>(window.form, press.button);
@@ -134,49 +140,36 @@ void timePress(benchmark::State& state, const Press& press)
     bool answered = true;
     for (auto _ : state) {
         answer->clear();
+        answer->repaint();
         const auto start = Clock::now();
-        sendMouse(button, QEvent::MouseButtonPress);
-        sendMouse(button, QEvent::MouseButtonRelease);
+        if (delivery == Delivery::Click) {
+            button->click();
+        } else {
+            sendMouse(button, QEvent::MouseButtonPress);
+            sendMouse(button, QEvent::MouseButtonRelease);
+        }
         state.SetIterationTime(secondsSince(start));
         answered = answered && !answer->text().isEmpty();
     }
-    if (watch.seen() || !answered)
+    if (window.messages != 0 || !answered)
         state.SkipWithError("the press set no answer text");
 }
 
-// List positions: digit colours 0-9 are black to white; chip characters 0-9
-// are the digits, 10 is R.
-void BM_Ui_Calculate4Band(benchmark::State& state)
-{
-    timePress(state, {"AR_SUM", "ANS_AR", {{"AR_OM_0", 4}, {"AR_OM_1", 7}, {"AR_OM_2", 2}}});
-}
-BENCHMARK(BM_Ui_Calculate4Band)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_Ui_Calculate4BandCapacitor(benchmark::State& state)
-{
-    timePress(state, {"AC_SUM", "ANS_AR", {{"AR_OM_0", 1}, {"AR_OM_1", 0}, {"AR_OM_2", 3}}});
-}
-BENCHMARK(BM_Ui_Calculate4BandCapacitor)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_Ui_Calculate5Band(benchmark::State& state)
-{
-    timePress(state, {"AR5_SUM", "ANS_AR5",
-                      {{"AR5_OM_0", 1}, {"AR5_OM_1", 0}, {"AR5_OM_2", 0}, {"AR5_OM_3", 2}}});
-}
-BENCHMARK(BM_Ui_Calculate5Band)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_Ui_Calculate3Char(benchmark::State& state)
-{
-    timePress(state, {"CR_SUM", "ANS_CR", {{"CR_OM_0", 4}, {"CR_OM_1", 10}, {"CR_OM_2", 7}}});
-}
-BENCHMARK(BM_Ui_Calculate3Char)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_Ui_Calculate4Char(benchmark::State& state)
-{
-    timePress(state, {"CR4_SUM", "ANS_CR4",
-                      {{"CR4_OM_0", 1}, {"CR4_OM_1", 0}, {"CR4_OM_2", 0}, {"CR4_OM_3", 2}}});
-}
-BENCHMARK(BM_Ui_Calculate4Char)->UseManualTime()->Unit(benchmark::kMicrosecond);
+const bool kPressesRegistered = [] {
+    for (const Press& press : kPresses) {
+        for (const auto& [delivery, suffix] :
+             {std::pair{Delivery::Click, "/click"}, std::pair{Delivery::Mouse, "/mouse"}}) {
+            const std::string name = std::string("BM_Ui_Calculate") + press.name + suffix;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&press, delivery = delivery](benchmark::State& state) {
+                                             timePress(state, press, delivery);
+                                         })
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    return true;
+}();
 
 } // namespace
 } // namespace pelquin::bench

@@ -1,7 +1,9 @@
 #include "swatches.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 
 namespace pelquin::ui {
 
@@ -49,8 +51,14 @@ QIcon swatchIcon(const QList<QString>& words, QSize swatch)
     const auto count = static_cast<int>(words.size());
     const QSize size(swatchIconWidth(count, swatch.width()), swatch.height());
     QIcon icon;
-    // Drawn at each likely device pixel ratio so the edges stay sharp.
-    for (const int scale : {1, 2, 3}) {
+    // Drawn at 1x and at the highest device pixel ratio of the screens, so
+    // the edges stay sharp where the lists are shown. Drawing 2x and 3x on
+    // every screen as well cost the window over a megabyte at start-up.
+    const int highest = qGuiApp ? qCeil(qGuiApp->devicePixelRatio()) : 1;
+    QList<int> scales{1};
+    if (highest > 1)
+        scales << highest;
+    for (const int scale : scales) {
         QPixmap pixmap(size * scale);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
