@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Saves the main window at 100 % and 200 % scale, empty and with an answer in
-# every panel. Builds nothing: pass a build folder that holds the tool.
+# every panel, and the version window. Builds nothing: pass a build folder that holds the tool.
 # Usage: xvfb-run -a scripts/screenshot.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR OUT_DIR" >&2; exit 2; }
@@ -11,5 +11,6 @@ mkdir -p "$2"
 for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00.png"
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-filled.png" --filled
+    QT_SCALE_FACTOR=$scale "$tool" "$2/version-${scale}00.png" --version
 done
 ls "$2"

@@ -1,6 +1,9 @@
-// Saves the main window as a PNG, empty or with an answer in every panel.
-// Usage: pelquin_screenshot OUT.png [--filled]
+// Saves the main window as a PNG, empty or with an answer in every panel, or
+// the version window opened from the main window's menu.
+// Usage: pelquin_screenshot OUT.png [--filled | --version]
 #include "main_form.h"
+
+#include <QAction>
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +67,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: pelquin_screenshot OUT.png [--filled]\n", stderr);
+        std::fputs("usage: pelquin_screenshot OUT.png [--filled | --version]\n", stderr);
         return 2;
     }
     QTranslator qtTranslator;
@@ -72,17 +75,24 @@ int main(int argc, char* argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const bool filled = argc > 2 && QByteArray(argv[2]) == "--filled";
+    const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 
     MainForm window;
-    if (filled)
+    if (mode == "--filled")
         fill(window);
     window.show();
+    QWidget* target = &window;
+    if (mode == "--version") {
+        window.findChild<QAction*>(QStringLiteral("VER_CHK"))->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"VER_F" && w->isVisible())
+                target = w;
+    }
     int status = 1;
     QTimer::singleShot(500, &app, [&] {
         // The frame comes from the window manager, if any; the window's own
         // pixels are what this program draws.
-        const QPixmap shot = window.grab();
+        const QPixmap shot = target->grab();
         status = shot.save(out) ? 0 : 1;
         if (status != 0)
             std::fprintf(stderr, "pelquin_screenshot: cannot write %s\n", argv[1]);
