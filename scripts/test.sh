@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every configuration from nothing and runs every test:
 # the debug build with warnings as errors, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzzing run of the number readers, the Windows
+# UndefinedBehaviorSanitizer and once more built by Clang, a bounded fuzzing run of the number readers, the Windows
 # build under Wine, and one short pass of the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,7 @@ step() { printf '\n==== %s\n' "$*"; }
 step "packages"
 scripts/deps.sh build ui test
 
-for preset in dev asan; do
+for preset in dev asan clang; do
     step "$preset: configure and build from nothing"
     rm -rf "build/$preset"
     cmake --preset "$preset" >/dev/null
