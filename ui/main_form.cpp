@@ -247,7 +247,8 @@ QComboBox* MainForm::makeList(QWidget* frame, Control control, int left, int top
     auto* list = new QComboBox(frame);
     list->setObjectName(text(controlName(control)));
     list->setGeometry(twipsRect(frame, left, top, width, height));
-    list->setFont(statedFont(FontKind::Frame));
+    // The frame passes its font down. Setting it here as well would make the
+    // list build its popup at once, which it otherwise does on first use.
     if (typeable)
         guardTypeable(list);
     m_view.bindList(control, list);
@@ -274,7 +275,7 @@ QLineEdit* MainForm::makeAnswer(QWidget* frame, Control control, int left, int t
     auto* box = new QLineEdit(frame);
     box->setObjectName(text(controlName(control)));
     box->setGeometry(twipsRect(frame, left, top, width, height));
-    box->setFont(statedFont(FontKind::Frame));
+    // The frame passes its font down.
     m_view.bindAnswer(control, box);
     return box;
 }

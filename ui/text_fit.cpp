@@ -98,7 +98,10 @@ void setFittingFont(QWidget* control, const QFont& stated, const QStringList& te
         if (textsFit(control, font, texts))
             break;
     }
-    control->setFont(font);
+    // A list builds its popup on every font change; most controls keep the
+    // font their frame passes down.
+    if (control->font() != font || control->font().families() != font.families())
+        control->setFont(font);
 }
 
 } // namespace pelquin::ui
