@@ -1,23 +1,66 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include <array>
 
 namespace pelquin::ui {
 
-QFont japaneseFont(Face face, qreal pointSize)
+namespace {
+
+QStringList families(Face face)
+{
+    if (face == Face::PGothic)
+        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+            QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")};
+}
+
+// Looked up once per face: the database's family names are listed without
+// asking fontconfig anything (QFontDatabase::hasFamily would resolve aliases
+// through fontconfig for every name).
+const QStringList& installedFamilies(Face face)
+{
+    static std::array<QStringList, 2> found;
+    QStringList& chosen = found[face == Face::PGothic ? 0 : 1];
+    if (chosen.isEmpty()) {
+        const QStringList wanted = families(face);
+        const QStringList installed = QFontDatabase::families();
+        chosen = wanted;
+        for (const QString& family : wanted) {
+            if (installed.contains(family, Qt::CaseInsensitive)) {
+                chosen = QStringList{family};
+                break;
+            }
+        }
+    }
+    return chosen;
+}
+
+QFont fontOf(const QStringList& names, qreal pointSize)
 {
     QFont font;
-    if (face == Face::PGothic)
-        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    else
-        font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    font.setFamilies(names);
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
 }
 
-QFont windowFont() { return japaneseFont(Face::PGothic, 9.0); }
+constexpr qreal kWindowPoints = 9.0;
+
+} // namespace
+
+QFont japaneseFont(Face face, qreal pointSize) { return fontOf(families(face), pointSize); }
+
+QFont windowFont() { return japaneseFont(Face::PGothic, kWindowPoints); }
+
+QFont installedJapaneseFont(Face face, qreal pointSize)
+{
+    return fontOf(installedFamilies(face), pointSize);
+}
+
+QFont installedWindowFont() { return installedJapaneseFont(Face::PGothic, kWindowPoints); }
 
 } // namespace pelquin::ui

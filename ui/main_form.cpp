@@ -169,7 +169,7 @@ MainForm::MainForm(QWidget* parent)
     // The labels and buttons without a face of their own use the window's
     // font; it is set with explicit family and size so that no frame font
     // leaks into them.
-    m_windowFont = windowFont();
+    m_windowFont = installedWindowFont();
     setFont(m_windowFont);
 
     m_client = new QWidget(this);
@@ -202,9 +202,9 @@ QFont MainForm::statedFont(FontKind kind) const
 {
     switch (kind) {
     case FontKind::Frame:
-        return japaneseFont(Face::PGothic, 11.25);
+        return installedJapaneseFont(Face::PGothic, 11.25);
     case FontKind::Caption:
-        return japaneseFont(Face::Gothic, 9.75);
+        return installedJapaneseFont(Face::Gothic, 9.75);
     case FontKind::Window:
         break;
     }
@@ -247,7 +247,8 @@ QComboBox* MainForm::makeList(QWidget* frame, Control control, int left, int top
     auto* list = new QComboBox(frame);
     list->setObjectName(text(controlName(control)));
     list->setGeometry(twipsRect(frame, left, top, width, height));
-    list->setFont(statedFont(FontKind::Frame));
+    // The frame passes its font down. Setting it here as well would make the
+    // list build its popup at once, which it otherwise does on first use.
     if (typeable)
         guardTypeable(list);
     m_view.bindList(control, list);
@@ -274,7 +275,7 @@ QLineEdit* MainForm::makeAnswer(QWidget* frame, Control control, int left, int t
     auto* box = new QLineEdit(frame);
     box->setObjectName(text(controlName(control)));
     box->setGeometry(twipsRect(frame, left, top, width, height));
-    box->setFont(statedFont(FontKind::Frame));
+    // The frame passes its font down.
     m_view.bindAnswer(control, box);
     return box;
 }

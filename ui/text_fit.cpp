@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,17 +76,43 @@ QRect textArea(const QWidget* control, int iconWidth)
     return control->contentsRect();
 }
 
+namespace {
+
+struct TextExtent
+{
+    int height;
+    int widest;
+};
+
+// The line height and the widest of the texts in `font` at the control's
+// resolution. Seven lists hold the same digit colours, seven the same chip
+// characters, and the swatch fitting asks again for every swatch width: the
+// texts were shaped some six hundred times at start-up, so the answers are
+// kept. The key holds everything the measurement depends on.
+TextExtent textExtent(const QWidget* control, const QFont& font, const QStringList& texts)
+{
+    static QHash<QString, TextExtent> known;
+    constexpr QChar kSeparator(0x1f);
+    const QString key = font.key() + kSeparator + font.families().join(kSeparator) + kSeparator +
+                        QString::number(control->logicalDpiY()) + kSeparator +
+                        texts.join(kSeparator);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const QFontMetrics metrics(font, control);
+    TextExtent extent{metrics.height(), 0};
+    for (const QString& text : texts)
+        extent.widest = qMax(extent.widest, metrics.horizontalAdvance(text));
+    known.insert(key, extent);
+    return extent;
+}
+
+} // namespace
+
 bool textsFit(const QWidget* control, const QFont& font, const QStringList& texts, int iconWidth)
 {
     const QRect area = textArea(control, iconWidth);
-    const QFontMetrics metrics(font, control);
-    if (metrics.height() > area.height())
-        return false;
-    for (const QString& text : texts) {
-        if (metrics.horizontalAdvance(text) > area.width())
-            return false;
-    }
-    return true;
+    const TextExtent extent = textExtent(control, font, texts);
+    return extent.height <= area.height() && extent.widest <= area.width();
 }
 
 void setFittingFont(QWidget* control, const QFont& stated, const QStringList& texts)
@@ -98,7 +125,10 @@ void setFittingFont(QWidget* control, const QFont& stated, const QStringList& te
         if (textsFit(control, font, texts))
             break;
     }
-    control->setFont(font);
+    // A list builds its popup on every font change; most controls keep the
+    // font their frame passes down.
+    if (control->font() != font || control->font().families() != font.families())
+        control->setFont(font);
 }
 
 } // namespace pelquin::ui
