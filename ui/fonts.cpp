@@ -52,15 +52,8 @@ constexpr qreal kWindowPoints = 9.0;
 
 } // namespace
 
-QFont japaneseFont(Face face, qreal pointSize) { return fontOf(families(face), pointSize); }
+QFont japaneseFont(Face face, qreal pointSize) { return fontOf(installedFamilies(face), pointSize); }
 
 QFont windowFont() { return japaneseFont(Face::PGothic, kWindowPoints); }
-
-QFont installedJapaneseFont(Face face, qreal pointSize)
-{
-    return fontOf(installedFamilies(face), pointSize);
-}
-
-QFont installedWindowFont() { return installedJapaneseFont(Face::PGothic, kWindowPoints); }
 
 } // namespace pelquin::ui

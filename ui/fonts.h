@@ -13,20 +13,16 @@ enum class Face
     Gothic,  // "ＭＳ ゴシック", fixed pitch: band and position captions
 };
 
+// Asked for by the first family of the face's list that is installed. Qt
+// matches a font anew for every size and script of its text, and for each
+// listed family that is not installed it asks fontconfig for that family's
+// fallbacks: on a machine without the Windows fonts that was a third of the
+// main window's start-up. When none of the list is installed the whole list
+// is asked for, so that Qt's fallback rules still decide.
 QFont japaneseFont(Face face, qreal pointSize);
 
 // The windows' own font, for labels and buttons that name no face: the
 // proportional face at 9 pt, so Japanese and Latin text match throughout.
 QFont windowFont();
-
-// The same faces, asked for by the first family of the list that is
-// installed, for the window that is built at start-up. Qt matches a font
-// anew for every size and every script of its text, and for each family it
-// passes that is not installed it asks fontconfig for that family's
-// fallbacks: on a machine without the Windows fonts that was a third of the
-// main window's start-up. When none of the list is installed the whole list
-// is asked for, so that Qt's fallback rules still decide.
-QFont installedJapaneseFont(Face face, qreal pointSize);
-QFont installedWindowFont();
 
 } // namespace pelquin::ui

@@ -169,7 +169,7 @@ MainForm::MainForm(QWidget* parent)
     // The labels and buttons without a face of their own use the window's
     // font; it is set with explicit family and size so that no frame font
     // leaks into them.
-    m_windowFont = installedWindowFont();
+    m_windowFont = windowFont();
     setFont(m_windowFont);
 
     m_client = new QWidget(this);
@@ -202,9 +202,9 @@ QFont MainForm::statedFont(FontKind kind) const
 {
     switch (kind) {
     case FontKind::Frame:
-        return installedJapaneseFont(Face::PGothic, 11.25);
+        return japaneseFont(Face::PGothic, 11.25);
     case FontKind::Caption:
-        return installedJapaneseFont(Face::Gothic, 9.75);
+        return japaneseFont(Face::Gothic, 9.75);
     case FontKind::Window:
         break;
     }

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -219,8 +220,12 @@ TEST_F(VersionFormLayout, SetsTheNoticeInTheProportionalGothic)
     QLabel* notice = control<QLabel>("lblDisclaimer");
     ASSERT_NE(notice, nullptr);
     const QFont font = notice->font();
-    ASSERT_FALSE(font.families().isEmpty());
-    EXPECT_EQ(font.families().first(), text16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"));
+    // The face drawn is the Windows one or one of its listed stand-ins.
+    const QStringList proportional{text16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"),
+                                   QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                   QStringLiteral("Noto Sans CJK JP")};
+    EXPECT_TRUE(proportional.contains(QFontInfo(font).family()))
+        << QFontInfo(font).family().toStdString();
     EXPECT_LE(font.pointSizeF(), 8.25);
     EXPECT_GE(font.pointSizeF(), 8.25 * 0.8);
 }
