@@ -12,9 +12,11 @@
 int main(int argc, char* argv[])
 {
     // Without this check Qt aborts with a plugin message that names no cause.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("pelquin: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "Pelquin needs a graphical desktop.\n", stderr);
+                   "Pelquin needs a graphical desktop.\n",
+                   stderr);
         return 1;
     }
     QApplication app(argc, argv);
@@ -22,7 +24,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(pelquin::identity::kVersion));
     // Qt's own Japanese texts, so that message boxes say "OK" the Japanese way.
     QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
     pelquin::ui::MainForm window;
     window.show();

@@ -108,8 +108,8 @@ long peakResidentKib()
 void printFixed(const char* key, double value)
 {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 2);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::printf(" %s=%.*s", key, static_cast<int>(result.ptr - buffer), buffer);
 }
 
@@ -138,7 +138,8 @@ public:
         if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             m_paintEventMs = clockMs(CLOCK_REALTIME);
-            QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { report(); }, Qt::QueuedConnection);
         }
         return false;
     }

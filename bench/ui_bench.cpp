@@ -28,8 +28,7 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-template <typename Widget>
-Widget* control(QWidget& form, const char* name)
+template <typename Widget> Widget* control(QWidget& form, const char* name)
 {
     auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
     if (widget == nullptr)
@@ -109,10 +108,14 @@ struct Press
 const Press kPresses[] = {
     {"4Band", "AR_SUM", "ANS_AR", {{"AR_OM_0", 4}, {"AR_OM_1", 7}, {"AR_OM_2", 2}}},
     {"4BandCapacitor", "AC_SUM", "ANS_AR", {{"AR_OM_0", 1}, {"AR_OM_1", 0}, {"AR_OM_2", 3}}},
-    {"5Band", "AR5_SUM", "ANS_AR5",
+    {"5Band",
+     "AR5_SUM",
+     "ANS_AR5",
      {{"AR5_OM_0", 1}, {"AR5_OM_1", 0}, {"AR5_OM_2", 0}, {"AR5_OM_3", 2}}},
     {"3Char", "CR_SUM", "ANS_CR", {{"CR_OM_0", 4}, {"CR_OM_1", 10}, {"CR_OM_2", 7}}},
-    {"4Char", "CR4_SUM", "ANS_CR4",
+    {"4Char",
+     "CR4_SUM",
+     "ANS_CR4",
      {{"CR4_OM_0", 1}, {"CR4_OM_1", 0}, {"CR4_OM_2", 0}, {"CR4_OM_3", 2}}},
 };
 

@@ -24,8 +24,7 @@ void storeBand(PanelView& view, Control list, Control answer, double& stored)
 
 // Composes the digit bands, "E", and the multiplier band ("47E2") and reads it.
 // Refuses with a message and focus on the first unpicked band.
-std::optional<double> readBands(PanelView& view, Control firstList,
-                                std::span<const double> stored)
+std::optional<double> readBands(PanelView& view, Control firstList, std::span<const double> stored)
 {
     const int count = static_cast<int>(stored.size());
     for (int i = 0; i < count; ++i) {
@@ -81,9 +80,15 @@ void FourBandPanel::AR_RANK1_Click()
     m_view.clearEditText(Control::AR_RANK2);
 }
 
-int FourBandPanel::AR_RANK2_KeyPress(int /*keyAscii*/) { return 0; }
+int FourBandPanel::AR_RANK2_KeyPress(int /*keyAscii*/)
+{
+    return 0;
+}
 
-int FourBandPanel::AR_RANK1_KeyPress(int /*keyAscii*/) { return 0; }
+int FourBandPanel::AR_RANK1_KeyPress(int /*keyAscii*/)
+{
+    return 0;
+}
 
 void FiveBandPanel::AR5_OM_Click(int index)
 {

@@ -9,18 +9,19 @@ namespace pelquin {
 
 namespace {
 
-bool isMarker(std::string_view text) { return text == "R" || text == "L"; }
+bool isMarker(std::string_view text)
+{
+    return text == "R" || text == "L";
+}
 
 } // namespace
 
-template <int N>
-bool ChipCodePanel<N>::listShowsMarker(int index) const
+template <int N> bool ChipCodePanel<N>::listShowsMarker(int index) const
 {
     return isMarker(m_view.selectedText(list(index)));
 }
 
-template <int N>
-void ChipCodePanel<N>::positionPicked(int index)
+template <int N> void ChipCodePanel<N>::positionPicked(int index)
 {
     const auto i = static_cast<std::size_t>(index);
     const int position = m_view.selectedIndex(list(index));
@@ -48,8 +49,7 @@ void ChipCodePanel<N>::positionPicked(int index)
     }
 }
 
-template <int N>
-void ChipCodePanel<N>::calculate()
+template <int N> void ChipCodePanel<N>::calculate()
 {
     for (int i = 0; i < N; ++i) {
         if (m_view.selectedIndex(list(i)) == -1) {

@@ -18,8 +18,7 @@ inline constexpr std::string_view kSecondMarkerMessage =
     "RまたはLがすでに選択済みです、一つのみ選択可能です";
 
 // The behaviour both chip panels share, over N position lists.
-template <int N>
-class ChipCodePanel
+template <int N> class ChipCodePanel
 {
 public:
     ChipCodePanel(PanelView& view, Control firstList, Control answer)
@@ -41,8 +40,8 @@ private:
     PanelView& m_view;
     Control m_firstList;
     Control m_answer;
-    std::array<std::string, N> m_str{}; // digit text, or "." for R/L
-    std::array<bool, N> m_flg{};        // true where the stored text is the point
+    std::array<std::string, N> m_str{};  // digit text, or "." for R/L
+    std::array<bool, N> m_flg{};         // true where the stored text is the point
     std::array<std::int16_t, N> m_idx{}; // list position last picked
 };
 
@@ -52,7 +51,9 @@ extern template class ChipCodePanel<4>;
 class ThreeCharChipPanel
 {
 public:
-    explicit ThreeCharChipPanel(PanelView& view) : m_panel(view, Control::CR_OM_0, Control::ANS_CR) {}
+    explicit ThreeCharChipPanel(PanelView& view) : m_panel(view, Control::CR_OM_0, Control::ANS_CR)
+    {
+    }
 
     void CR_OM_Click(int index) { m_panel.positionPicked(index); }
     void CR_SUM_Click() { m_panel.calculate(); }
@@ -68,7 +69,9 @@ private:
 class FourCharChipPanel
 {
 public:
-    explicit FourCharChipPanel(PanelView& view) : m_panel(view, Control::CR4_OM_0, Control::ANS_CR4) {}
+    explicit FourCharChipPanel(PanelView& view) : m_panel(view, Control::CR4_OM_0, Control::ANS_CR4)
+    {
+    }
 
     void CR4_OM_Click(int index) { m_panel.positionPicked(index); }
     void CR4_SUM_Click() { m_panel.calculate(); }

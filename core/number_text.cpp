@@ -1,9 +1,9 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <limits>
 #include <system_error>
 
@@ -11,7 +11,10 @@ namespace pelquin {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Hands a well-formed decimal text to from_chars, which rounds correctly and
 // ignores the locale. A value beyond the double range saturates to infinity
@@ -39,8 +42,8 @@ double readDecimal(std::string_view mantissa, std::string_view exponent)
         text += exponent;
     }
     double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec != std::errc::result_out_of_range)
         return value;
 
@@ -104,7 +107,8 @@ std::string NUM_TXT(double x)
     const std::string_view sci(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
     const std::size_t e = sci.find('e');
     int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    exponent);
 
     std::string_view mantissa = sci.substr(0, e);
     const bool negative = mantissa.front() == '-';

@@ -12,6 +12,9 @@ step() { printf '\n==== %s\n' "$*"; }
 step "packages"
 scripts/deps.sh build ui test
 
+step "formatting (.clang-format)"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 for preset in dev asan clang; do
     step "$preset: configure and build from nothing"
     rm -rf "build/$preset"

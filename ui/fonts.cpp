@@ -52,8 +52,14 @@ constexpr qreal kWindowPoints = 9.0;
 
 } // namespace
 
-QFont japaneseFont(Face face, qreal pointSize) { return fontOf(installedFamilies(face), pointSize); }
+QFont japaneseFont(Face face, qreal pointSize)
+{
+    return fontOf(installedFamilies(face), pointSize);
+}
 
-QFont windowFont() { return japaneseFont(Face::PGothic, kWindowPoints); }
+QFont windowFont()
+{
+    return japaneseFont(Face::PGothic, kWindowPoints);
+}
 
 } // namespace pelquin::ui

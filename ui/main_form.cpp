@@ -5,9 +5,9 @@
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "swatches.h"
-#include "version_form.h"
 #include "text_fit.h"
 #include "twips.h"
+#include "version_form.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -41,8 +41,8 @@ QString text(std::string_view utf8)
 const QStringList& fourBandAnswers()
 {
     static const QStringList answers{
-        u"99GΩ"_s,  u"9.9GΩ"_s,  u"990MΩ"_s,  u"9.9MΩ"_s,  u"990KΩ"_s,
-        u"9.9KΩ"_s, u"990Ω"_s,   u"99ｍＦ"_s, u"9.9ｍＦ"_s, u"990μＦ"_s,
+        u"99GΩ"_s,   u"9.9GΩ"_s,   u"990MΩ"_s,   u"9.9MΩ"_s,   u"990KΩ"_s,
+        u"9.9KΩ"_s,  u"990Ω"_s,    u"99ｍＦ"_s,  u"9.9ｍＦ"_s, u"990μＦ"_s,
         u"9.9μＦ"_s, u"990ｎＦ"_s, u"9.9ｎＦ"_s, u"990ｐＦ"_s,
     };
     return answers;
@@ -51,8 +51,8 @@ const QStringList& fourBandAnswers()
 const QStringList& fiveBandAnswers()
 {
     static const QStringList answers{
-        u"999GΩ"_s, u"99.9GΩ"_s, u"9.99GΩ"_s, u"999MΩ"_s, u"99.9MΩ"_s,
-        u"9.99MΩ"_s, u"999KΩ"_s, u"99.9KΩ"_s, u"9.99KΩ"_s, u"999Ω"_s,
+        u"999GΩ"_s,  u"99.9GΩ"_s, u"9.99GΩ"_s, u"999MΩ"_s,  u"99.9MΩ"_s,
+        u"9.99MΩ"_s, u"999KΩ"_s,  u"99.9KΩ"_s, u"9.99KΩ"_s, u"999Ω"_s,
     };
     return answers;
 }
@@ -60,8 +60,7 @@ const QStringList& fiveBandAnswers()
 const QStringList& threeCharAnswers()
 {
     static const QStringList answers{
-        u"99GΩ"_s,  u"9.9GΩ"_s, u"990MΩ"_s, u"9.9MΩ"_s,
-        u"990KΩ"_s, u"0.99Ω"_s, u"990Ω"_s,
+        u"99GΩ"_s, u"9.9GΩ"_s, u"990MΩ"_s, u"9.9MΩ"_s, u"990KΩ"_s, u"0.99Ω"_s, u"990Ω"_s,
     };
     return answers;
 }
@@ -69,8 +68,8 @@ const QStringList& threeCharAnswers()
 const QStringList& fourCharAnswers()
 {
     static const QStringList answers{
-        u"999GΩ"_s, u"99.9GΩ"_s, u"9.99GΩ"_s, u"999MΩ"_s, u"99.9MΩ"_s,
-        u"9.99MΩ"_s, u"999KΩ"_s, u"99.9KΩ"_s, u"0.999Ω"_s, u"0.001Ω"_s,
+        u"999GΩ"_s,  u"99.9GΩ"_s, u"9.99GΩ"_s, u"999MΩ"_s,  u"99.9MΩ"_s,
+        u"9.99MΩ"_s, u"999KΩ"_s,  u"99.9KΩ"_s, u"0.999Ω"_s, u"0.001Ω"_s,
     };
     return answers;
 }
@@ -282,15 +281,16 @@ QLineEdit* MainForm::makeAnswer(QWidget* frame, Control control, int left, int t
 
 void MainForm::buildFourBandFrame()
 {
-    QGroupBox* frame = makeFrame("Frame3",
-                                 QStringLiteral("アキシャル抵抗・コンデンサ　カラーコード　４色版"),
-                                 120, 120, 9615, 1695);
-    QLabel* bands = makeLabel(frame, "Label7", QStringLiteral("第１色　　　第２色　　 第３色"),
-                              120, 480, 3375, 255);
+    QGroupBox* frame =
+        makeFrame("Frame3", QStringLiteral("アキシャル抵抗・コンデンサ　カラーコード　４色版"), 120,
+                  120, 9615, 1695);
+    QLabel* bands = makeLabel(frame, "Label7", QStringLiteral("第１色　　　第２色　　 第３色"), 120,
+                              480, 3375, 255);
     static constexpr int across[] = {120, 1320, 2520};
     static const char16_t* const names[] = {u"第１色", u"第２色", u"第３色"};
     for (int i = 0; i < 3; ++i) {
-        QComboBox* list = makeList(frame, controlAt(Control::AR_OM_0, i), across[i], 720, 1095, 345);
+        QComboBox* list =
+            makeList(frame, controlAt(Control::AR_OM_0, i), across[i], 720, 1095, 345);
         // The one caption spans three lists: each list gets its own name.
         list->setAccessibleName(QString::fromUtf16(names[i]));
         connect(list, &QComboBox::activated, this, [this, i] { AR_OM_Click(i); });
@@ -313,7 +313,8 @@ void MainForm::buildFourBandFrame()
 
     m_buttons[0] = makeButton(frame, "AR_SUM", QStringLiteral("抵抗値計算"), 5280, 720, 1335, 375);
     connect(m_buttons[0], &QPushButton::clicked, this, &MainForm::AR_SUM_Click);
-    m_buttons[1] = makeButton(frame, "AC_SUM", QStringLiteral("コンデンサ計算"), 5280, 1200, 1335, 375);
+    m_buttons[1] =
+        makeButton(frame, "AC_SUM", QStringLiteral("コンデンサ計算"), 5280, 1200, 1335, 375);
     connect(m_buttons[1], &QPushButton::clicked, this, &MainForm::AC_SUM_Click);
 
     makeLabel(frame, "Label2", QStringLiteral("抵抗値/静電容量　 　ランク/誤差"), 6720, 960, 2655,
@@ -337,7 +338,7 @@ void MainForm::buildFiveBandFrame()
         int width;
     };
     static constexpr Caption captions[] = {
-        {"Label11", u"第１色", 120, 975}, {"Label18", u"第２色", 1320, 975},
+        {"Label11", u"第１色", 120, 975},  {"Label18", u"第２色", 1320, 975},
         {"Label19", u"第３色", 2520, 855}, {"Label12", u"第４色", 3840, 855},
         {"Label20", u"第５色", 5160, 855},
     };
@@ -346,9 +347,9 @@ void MainForm::buildFiveBandFrame()
         const Caption& caption = captions[i];
         QLabel* label = makeLabel(frame, caption.name, QString::fromUtf16(caption.text),
                                   caption.left, 480, caption.width, 255);
-        QComboBox* list = i < 4 ? makeList(frame, controlAt(Control::AR5_OM_0, i), across[i], 720,
-                                           1095, 345)
-                                : makeList(frame, Control::AR5_RANK2, 5160, 720, 1095, 345);
+        QComboBox* list =
+            i < 4 ? makeList(frame, controlAt(Control::AR5_OM_0, i), across[i], 720, 1095, 345)
+                  : makeList(frame, Control::AR5_RANK2, 5160, 720, 1095, 345);
         list->setAccessibleName(label->text());
         label->setBuddy(list);
         if (i < 4)
@@ -374,15 +375,16 @@ void MainForm::buildFiveBandFrame()
 
 void MainForm::buildThreeCharFrame()
 {
-    QGroupBox* frame = makeFrame("Frame1", QStringLiteral("チップ抵抗 ３桁表示"), 120, 3960, 9615,
-                                 1215);
+    QGroupBox* frame =
+        makeFrame("Frame1", QStringLiteral("チップ抵抗 ３桁表示"), 120, 3960, 9615, 1215);
     static const char* const labels[] = {"Label3", "Label13", "Label14"};
     static const char16_t* const captions[] = {u"第１桁", u"第２桁", u"第３桁"};
     static constexpr int across[] = {120, 1320, 2520};
     for (int i = 0; i < 3; ++i) {
-        QLabel* label = makeLabel(frame, labels[i], QString::fromUtf16(captions[i]), across[i],
-                                  360, 855, 255);
-        QComboBox* list = makeList(frame, controlAt(Control::CR_OM_0, i), across[i], 600, 1095, 345);
+        QLabel* label =
+            makeLabel(frame, labels[i], QString::fromUtf16(captions[i]), across[i], 360, 855, 255);
+        QComboBox* list =
+            makeList(frame, controlAt(Control::CR_OM_0, i), across[i], 600, 1095, 345);
         list->setAccessibleName(label->text());
         label->setBuddy(list);
         connect(list, &QComboBox::activated, this, [this, i] { CR_OM_Click(i); });
@@ -395,15 +397,16 @@ void MainForm::buildThreeCharFrame()
 
 void MainForm::buildFourCharFrame()
 {
-    QGroupBox* frame = makeFrame("Frame2", QStringLiteral("チップ抵抗 ４桁表示"), 120, 5280, 9615,
-                                 1215);
+    QGroupBox* frame =
+        makeFrame("Frame2", QStringLiteral("チップ抵抗 ４桁表示"), 120, 5280, 9615, 1215);
     static const char* const labels[] = {"Label15", "Label16", "Label17", "Label5"};
     static const char16_t* const captions[] = {u"第１桁", u"第２桁", u"第３桁", u"第４桁"};
     static constexpr int across[] = {120, 1320, 2520, 3720};
     for (int i = 0; i < 4; ++i) {
-        QLabel* label = makeLabel(frame, labels[i], QString::fromUtf16(captions[i]), across[i],
-                                  480, i == 3 ? 735 : 855, 255);
-        QComboBox* list = makeList(frame, controlAt(Control::CR4_OM_0, i), across[i], 720, 1095, 345);
+        QLabel* label = makeLabel(frame, labels[i], QString::fromUtf16(captions[i]), across[i], 480,
+                                  i == 3 ? 735 : 855, 255);
+        QComboBox* list =
+            makeList(frame, controlAt(Control::CR4_OM_0, i), across[i], 720, 1095, 345);
         list->setAccessibleName(label->text());
         label->setBuddy(list);
         connect(list, &QComboBox::activated, this, [this, i] { CR4_OM_Click(i); });
@@ -422,15 +425,33 @@ void MainForm::setKeyboardOrder()
         return m_view.answer(control);
     };
     const QList<QWidget*> order{
-        widget(Control::AR_OM_0),   widget(Control::AR_OM_1),  widget(Control::AR_OM_2),
-        widget(Control::AR_RANK2),  widget(Control::AR_RANK1), m_buttons[0],
-        m_buttons[1],               widget(Control::ANS_AR),   widget(Control::ANS_AR_RK),
-        widget(Control::AR5_OM_0),  widget(Control::AR5_OM_1), widget(Control::AR5_OM_2),
-        widget(Control::AR5_OM_3),  widget(Control::AR5_RANK2), m_buttons[2],
-        widget(Control::ANS_AR5),   widget(Control::ANS_AR5_RK), widget(Control::CR_OM_0),
-        widget(Control::CR_OM_1),   widget(Control::CR_OM_2),  m_buttons[3],
-        widget(Control::ANS_CR),    widget(Control::CR4_OM_0), widget(Control::CR4_OM_1),
-        widget(Control::CR4_OM_2),  widget(Control::CR4_OM_3), m_buttons[4],
+        widget(Control::AR_OM_0),
+        widget(Control::AR_OM_1),
+        widget(Control::AR_OM_2),
+        widget(Control::AR_RANK2),
+        widget(Control::AR_RANK1),
+        m_buttons[0],
+        m_buttons[1],
+        widget(Control::ANS_AR),
+        widget(Control::ANS_AR_RK),
+        widget(Control::AR5_OM_0),
+        widget(Control::AR5_OM_1),
+        widget(Control::AR5_OM_2),
+        widget(Control::AR5_OM_3),
+        widget(Control::AR5_RANK2),
+        m_buttons[2],
+        widget(Control::ANS_AR5),
+        widget(Control::ANS_AR5_RK),
+        widget(Control::CR_OM_0),
+        widget(Control::CR_OM_1),
+        widget(Control::CR_OM_2),
+        m_buttons[3],
+        widget(Control::ANS_CR),
+        widget(Control::CR4_OM_0),
+        widget(Control::CR4_OM_1),
+        widget(Control::CR4_OM_2),
+        widget(Control::CR4_OM_3),
+        m_buttons[4],
         widget(Control::ANS_CR4),
     };
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -585,19 +606,58 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainForm::AR_OM_Click(int index) { m_fourBand.AR_OM_Click(index); }
-void MainForm::AR_SUM_Click() { m_fourBand.AR_SUM_Click(); }
-void MainForm::AC_SUM_Click() { m_fourBand.AC_SUM_Click(); }
-void MainForm::AR_RANK2_Click() { m_fourBand.AR_RANK2_Click(); }
-void MainForm::AR_RANK1_Click() { m_fourBand.AR_RANK1_Click(); }
-void MainForm::AR5_OM_Click(int index) { m_fiveBand.AR5_OM_Click(index); }
-void MainForm::AR5_SUM_Click() { m_fiveBand.AR5_SUM_Click(); }
-void MainForm::AR5_RANK2_Click() { m_fiveBand.AR5_RANK2_Click(); }
-void MainForm::CR_OM_Click(int index) { m_threeChar.CR_OM_Click(index); }
-void MainForm::CR_SUM_Click() { m_threeChar.CR_SUM_Click(); }
-void MainForm::CR4_OM_Click(int index) { m_fourChar.CR4_OM_Click(index); }
-void MainForm::CR4_SUM_Click() { m_fourChar.CR4_SUM_Click(); }
-void MainForm::END_Click() { close(); }
+void MainForm::AR_OM_Click(int index)
+{
+    m_fourBand.AR_OM_Click(index);
+}
+void MainForm::AR_SUM_Click()
+{
+    m_fourBand.AR_SUM_Click();
+}
+void MainForm::AC_SUM_Click()
+{
+    m_fourBand.AC_SUM_Click();
+}
+void MainForm::AR_RANK2_Click()
+{
+    m_fourBand.AR_RANK2_Click();
+}
+void MainForm::AR_RANK1_Click()
+{
+    m_fourBand.AR_RANK1_Click();
+}
+void MainForm::AR5_OM_Click(int index)
+{
+    m_fiveBand.AR5_OM_Click(index);
+}
+void MainForm::AR5_SUM_Click()
+{
+    m_fiveBand.AR5_SUM_Click();
+}
+void MainForm::AR5_RANK2_Click()
+{
+    m_fiveBand.AR5_RANK2_Click();
+}
+void MainForm::CR_OM_Click(int index)
+{
+    m_threeChar.CR_OM_Click(index);
+}
+void MainForm::CR_SUM_Click()
+{
+    m_threeChar.CR_SUM_Click();
+}
+void MainForm::CR4_OM_Click(int index)
+{
+    m_fourChar.CR4_OM_Click(index);
+}
+void MainForm::CR4_SUM_Click()
+{
+    m_fourChar.CR4_SUM_Click();
+}
+void MainForm::END_Click()
+{
+    close();
+}
 void MainForm::VER_CHK_Click()
 {
     showVersionForm();

@@ -5,7 +5,10 @@
 
 // The pictures live in the static library, whose resources must be registered
 // by hand; Q_INIT_RESOURCE only works outside a namespace.
-static void registerIconResources() { Q_INIT_RESOURCE(pelquin); }
+static void registerIconResources()
+{
+    Q_INIT_RESOURCE(pelquin);
+}
 
 namespace pelquin::ui {
 

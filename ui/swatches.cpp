@@ -66,8 +66,8 @@ QIcon swatchIcon(const QList<QString>& words, QSize swatch)
             const auto colour = swatchColour(words[i]);
             if (!colour)
                 continue;
-            const QRect box((i * (swatch.width() + kSwatchGap)) * scale, 0,
-                            swatch.width() * scale, swatch.height() * scale);
+            const QRect box((i * (swatch.width() + kSwatchGap)) * scale, 0, swatch.width() * scale,
+                            swatch.height() * scale);
             painter.fillRect(box, *colour);
             // A dark outline keeps white and silver visible on a white list.
             painter.setPen(QPen(QColor(0x40, 0x40, 0x40), scale));

@@ -103,10 +103,9 @@ QPointer<VersionForm>& openVersionForm()
 } // namespace
 
 VersionForm::VersionForm(platform::SystemServices services)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_services(services),
-      m_boxSink(std::make_unique<MessageBoxSink>(this)),
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services), m_boxSink(std::make_unique<MessageBoxSink>(this)),
       m_sink(m_boxSink.get())
 {
     setObjectName(QStringLiteral("VER_F"));
@@ -212,9 +211,9 @@ void VersionForm::Form_Load()
 {
     const QString title = QString::fromUtf8(identity::kTitle);
     setWindowTitle(title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
-    m_lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") + QString::number(identity::kVersionMajor)
-                          + QLatin1Char('.') + QString::number(identity::kVersionMinor)
-                          + QLatin1Char('.') + QString::number(identity::kVersionPatch));
+    m_lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") + QString::number(identity::kVersionMajor) +
+                          QLatin1Char('.') + QString::number(identity::kVersionMinor) +
+                          QLatin1Char('.') + QString::number(identity::kVersionPatch));
     m_lblTitle->setText(title);
 
     for (QLabel* label : {m_lblTitle, m_lblVersion, m_lblDescription, m_lblDisclaimer})

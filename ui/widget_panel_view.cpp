@@ -9,7 +9,10 @@ namespace pelquin::ui {
 
 namespace {
 
-std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
+std::size_t slot(Control control)
+{
+    return static_cast<std::size_t>(control);
+}
 
 QString toQString(std::string_view text)
 {
@@ -18,9 +21,15 @@ QString toQString(std::string_view text)
 
 } // namespace
 
-void WidgetPanelView::bindList(Control control, QComboBox* list) { m_widgets[slot(control)] = list; }
+void WidgetPanelView::bindList(Control control, QComboBox* list)
+{
+    m_widgets[slot(control)] = list;
+}
 
-void WidgetPanelView::bindAnswer(Control control, QLineEdit* box) { m_widgets[slot(control)] = box; }
+void WidgetPanelView::bindAnswer(Control control, QLineEdit* box)
+{
+    m_widgets[slot(control)] = box;
+}
 
 QComboBox* WidgetPanelView::list(Control control) const
 {
@@ -32,7 +41,10 @@ QLineEdit* WidgetPanelView::answer(Control control) const
     return qobject_cast<QLineEdit*>(m_widgets[slot(control)]);
 }
 
-int WidgetPanelView::selectedIndex(Control control) const { return list(control)->currentIndex(); }
+int WidgetPanelView::selectedIndex(Control control) const
+{
+    return list(control)->currentIndex();
+}
 
 std::string WidgetPanelView::selectedText(Control control) const
 {
@@ -46,7 +58,10 @@ int WidgetPanelView::selectedData(Control control) const
     return list(control)->currentData(Qt::UserRole).toInt();
 }
 
-void WidgetPanelView::setFocus(Control control) { list(control)->setFocus(Qt::OtherFocusReason); }
+void WidgetPanelView::setFocus(Control control)
+{
+    list(control)->setFocus(Qt::OtherFocusReason);
+}
 
 std::string WidgetPanelView::editText(Control control) const
 {

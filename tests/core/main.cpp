@@ -44,7 +44,6 @@ private:
     std::string m_name;
 };
 
-
 bool selectLocale(const std::string& name)
 {
     if (std::setlocale(LC_ALL, name.c_str()) == nullptr) {

@@ -32,36 +32,60 @@ struct Placement
 
 // Frames relative to the client area, everything else relative to its frame.
 constexpr Placement kPlacements[] = {
-    {"Frame3", 120, 120, 9615, 1695, nullptr},   {"Frame4", 120, 1920, 9615, 1935, nullptr},
-    {"Frame1", 120, 3960, 9615, 1215, nullptr},  {"Frame2", 120, 5280, 9615, 1215, nullptr},
+    {"Frame3", 120, 120, 9615, 1695, nullptr},
+    {"Frame4", 120, 1920, 9615, 1935, nullptr},
+    {"Frame1", 120, 3960, 9615, 1215, nullptr},
+    {"Frame2", 120, 5280, 9615, 1215, nullptr},
     // 4-band panel
-    {"Label7", 120, 480, 3375, 255, "Frame3"},    {"AR_OM_0", 120, 720, 1095, 345, "Frame3"},
-    {"AR_OM_1", 1320, 720, 1095, 345, "Frame3"},  {"AR_OM_2", 2520, 720, 1095, 345, "Frame3"},
-    {"Label8", 3840, 480, 1095, 255, "Frame3"},   {"AR_RANK2", 3840, 720, 1335, 345, "Frame3"},
-    {"Label1", 720, 1320, 3015, 255, "Frame3"},   {"AR_RANK1", 3840, 1200, 1335, 345, "Frame3"},
-    {"AR_SUM", 5280, 720, 1335, 375, "Frame3"},   {"AC_SUM", 5280, 1200, 1335, 375, "Frame3"},
-    {"Label2", 6720, 960, 2655, 255, "Frame3"},   {"ANS_AR", 6720, 1200, 1335, 375, "Frame3"},
+    {"Label7", 120, 480, 3375, 255, "Frame3"},
+    {"AR_OM_0", 120, 720, 1095, 345, "Frame3"},
+    {"AR_OM_1", 1320, 720, 1095, 345, "Frame3"},
+    {"AR_OM_2", 2520, 720, 1095, 345, "Frame3"},
+    {"Label8", 3840, 480, 1095, 255, "Frame3"},
+    {"AR_RANK2", 3840, 720, 1335, 345, "Frame3"},
+    {"Label1", 720, 1320, 3015, 255, "Frame3"},
+    {"AR_RANK1", 3840, 1200, 1335, 345, "Frame3"},
+    {"AR_SUM", 5280, 720, 1335, 375, "Frame3"},
+    {"AC_SUM", 5280, 1200, 1335, 375, "Frame3"},
+    {"Label2", 6720, 960, 2655, 255, "Frame3"},
+    {"ANS_AR", 6720, 1200, 1335, 375, "Frame3"},
     {"ANS_AR_RK", 8400, 1200, 1095, 375, "Frame3"},
     // 5-band panel
-    {"Label11", 120, 480, 975, 255, "Frame4"},    {"Label18", 1320, 480, 975, 255, "Frame4"},
-    {"Label19", 2520, 480, 855, 255, "Frame4"},   {"Label12", 3840, 480, 855, 255, "Frame4"},
-    {"Label20", 5160, 480, 855, 255, "Frame4"},   {"AR5_OM_0", 120, 720, 1095, 345, "Frame4"},
-    {"AR5_OM_1", 1320, 720, 1095, 345, "Frame4"}, {"AR5_OM_2", 2520, 720, 1095, 345, "Frame4"},
-    {"AR5_OM_3", 3840, 720, 1095, 345, "Frame4"}, {"AR5_RANK2", 5160, 720, 1095, 345, "Frame4"},
-    {"AR5_SUM", 6720, 600, 1575, 375, "Frame4"},  {"Label10", 6720, 1200, 1455, 255, "Frame4"},
-    {"Label9", 8400, 1200, 1095, 255, "Frame4"},  {"ANS_AR5", 6720, 1440, 1455, 375, "Frame4"},
+    {"Label11", 120, 480, 975, 255, "Frame4"},
+    {"Label18", 1320, 480, 975, 255, "Frame4"},
+    {"Label19", 2520, 480, 855, 255, "Frame4"},
+    {"Label12", 3840, 480, 855, 255, "Frame4"},
+    {"Label20", 5160, 480, 855, 255, "Frame4"},
+    {"AR5_OM_0", 120, 720, 1095, 345, "Frame4"},
+    {"AR5_OM_1", 1320, 720, 1095, 345, "Frame4"},
+    {"AR5_OM_2", 2520, 720, 1095, 345, "Frame4"},
+    {"AR5_OM_3", 3840, 720, 1095, 345, "Frame4"},
+    {"AR5_RANK2", 5160, 720, 1095, 345, "Frame4"},
+    {"AR5_SUM", 6720, 600, 1575, 375, "Frame4"},
+    {"Label10", 6720, 1200, 1455, 255, "Frame4"},
+    {"Label9", 8400, 1200, 1095, 255, "Frame4"},
+    {"ANS_AR5", 6720, 1440, 1455, 375, "Frame4"},
     {"ANS_AR5_RK", 8280, 1440, 1215, 375, "Frame4"},
     // 3-character chip panel
-    {"Label3", 120, 360, 855, 255, "Frame1"},     {"Label13", 1320, 360, 855, 255, "Frame1"},
-    {"Label14", 2520, 360, 855, 255, "Frame1"},   {"CR_OM_0", 120, 600, 1095, 345, "Frame1"},
-    {"CR_OM_1", 1320, 600, 1095, 345, "Frame1"},  {"CR_OM_2", 2520, 600, 1095, 345, "Frame1"},
-    {"CR_SUM", 5640, 720, 975, 375, "Frame1"},    {"ANS_CR", 6720, 720, 1455, 375, "Frame1"},
+    {"Label3", 120, 360, 855, 255, "Frame1"},
+    {"Label13", 1320, 360, 855, 255, "Frame1"},
+    {"Label14", 2520, 360, 855, 255, "Frame1"},
+    {"CR_OM_0", 120, 600, 1095, 345, "Frame1"},
+    {"CR_OM_1", 1320, 600, 1095, 345, "Frame1"},
+    {"CR_OM_2", 2520, 600, 1095, 345, "Frame1"},
+    {"CR_SUM", 5640, 720, 975, 375, "Frame1"},
+    {"ANS_CR", 6720, 720, 1455, 375, "Frame1"},
     // 4-character chip panel
-    {"Label15", 120, 480, 855, 255, "Frame2"},    {"Label16", 1320, 480, 855, 255, "Frame2"},
-    {"Label17", 2520, 480, 855, 255, "Frame2"},   {"Label5", 3720, 480, 735, 255, "Frame2"},
-    {"CR4_OM_0", 120, 720, 1095, 345, "Frame2"},  {"CR4_OM_1", 1320, 720, 1095, 345, "Frame2"},
-    {"CR4_OM_2", 2520, 720, 1095, 345, "Frame2"}, {"CR4_OM_3", 3720, 720, 1095, 345, "Frame2"},
-    {"CR4_SUM", 5640, 720, 975, 375, "Frame2"},   {"ANS_CR4", 6720, 720, 1455, 375, "Frame2"},
+    {"Label15", 120, 480, 855, 255, "Frame2"},
+    {"Label16", 1320, 480, 855, 255, "Frame2"},
+    {"Label17", 2520, 480, 855, 255, "Frame2"},
+    {"Label5", 3720, 480, 735, 255, "Frame2"},
+    {"CR4_OM_0", 120, 720, 1095, 345, "Frame2"},
+    {"CR4_OM_1", 1320, 720, 1095, 345, "Frame2"},
+    {"CR4_OM_2", 2520, 720, 1095, 345, "Frame2"},
+    {"CR4_OM_3", 3720, 720, 1095, 345, "Frame2"},
+    {"CR4_SUM", 5640, 720, 975, 375, "Frame2"},
+    {"ANS_CR4", 6720, 720, 1455, 375, "Frame2"},
 };
 
 TEST_F(MainFormTest, EveryControlSitsWhereItsTwipsSay)
@@ -106,7 +130,8 @@ TEST_F(MainFormTest, WindowIconComesInEveryDrawnSize)
 
 TEST_F(MainFormTest, FramesCarryTheirCaptions)
 {
-    EXPECT_EQ(named<QGroupBox>(u"Frame3"_s)->title(), u"アキシャル抵抗・コンデンサ　カラーコード　４色版"_s);
+    EXPECT_EQ(named<QGroupBox>(u"Frame3"_s)->title(),
+              u"アキシャル抵抗・コンデンサ　カラーコード　４色版"_s);
     EXPECT_EQ(named<QGroupBox>(u"Frame4"_s)->title(), u"アキシャル抵抗　カラーコード　５色版"_s);
     EXPECT_EQ(named<QGroupBox>(u"Frame1"_s)->title(), u"チップ抵抗 ３桁表示"_s);
     EXPECT_EQ(named<QGroupBox>(u"Frame2"_s)->title(), u"チップ抵抗 ４桁表示"_s);
@@ -154,7 +179,8 @@ TEST_F(MainFormTest, ControlsDrawWithTheirStatedFaceAndSizeOrAtMostAFifthSmaller
         const QFontInfo info(control->font());
         qreal stated = 11.25;
         const QStringList* families = &proportional;
-        switch (control->objectName().startsWith(u"Frame"_s) ? Face::PGothic : statedFace(control)) {
+        switch (control->objectName().startsWith(u"Frame"_s) ? Face::PGothic
+                                                             : statedFace(control)) {
         case Face::PGothic:
             break;
         case Face::Gothic:
@@ -204,8 +230,8 @@ QStringList possibleAnswers(const QString& box)
     };
     if (box == u"ANS_AR"_s) {
         for (int code = 0; code < 1000; ++code) {
-            const std::string text = NUM_TXT(code / 100) + NUM_TXT(code / 10 % 10) + "E" +
-                                     NUM_TXT(code % 10);
+            const std::string text =
+                NUM_TXT(code / 100) + NUM_TXT(code / 10 % 10) + "E" + NUM_TXT(code % 10);
             add(OHM_RTN(CODE_VAL(text)));
             add(PF_RTN(CODE_VAL(text)));
         }
@@ -256,9 +282,8 @@ TEST_F(MainFormTest, EveryShownTextHasJapaneseGlyphs)
         const QFontMetrics metrics(control->font());
         for (const QString& text : texts) {
             for (const char32_t c : text.toUcs4())
-                EXPECT_TRUE(metrics.inFontUcs4(c))
-                    << control->objectName().toStdString() << ": U+" << std::hex
-                    << static_cast<unsigned>(c);
+                EXPECT_TRUE(metrics.inFontUcs4(c)) << control->objectName().toStdString() << ": U+"
+                                                   << std::hex << static_cast<unsigned>(c);
         }
     }
     EXPECT_TRUE(QFontMetrics(form->menuBar()->font()).inFontUcs4(U'終'));
@@ -273,14 +298,17 @@ QRect textRect(QWidget* control)
         if (list->isEditable()) {
             // Qt places the edit field itself; QLineEdit keeps 2 px a side
             // and one for the cursor.
-            return list->lineEdit()->geometry().translated(-list->lineEdit()->pos()).adjusted(2, 0, -3, 0);
+            return list->lineEdit()
+                ->geometry()
+                .translated(-list->lineEdit()->pos())
+                .adjusted(2, 0, -3, 0);
         }
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.rect = list->rect();
         option.frame = list->hasFrame();
-        QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
-                                            QStyle::SC_ComboBoxEditField, list);
+        QRect field =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         bool icons = false;
         for (int i = 0; i < list->count(); ++i)
             icons = icons || !list->itemIcon(i).isNull();
@@ -293,7 +321,8 @@ QRect textRect(QWidget* control)
         option.initFrom(box);
         option.rect = box->rect();
         option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        return style->subElementRect(QStyle::SE_LineEditContents, &option, box).adjusted(2, 0, -3, 0);
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, box)
+            .adjusted(2, 0, -3, 0);
     }
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
@@ -345,9 +374,10 @@ TEST_F(MainFormTest, ColourItemsShowSwatchesWhereTheyFitAndChipItemsNone)
             ++withSwatches;
             // The swatch shows the colour the item names.
             const QImage image = icon.pixmap(box->iconSize()).toImage();
-            const QColor centre = image.pixelColor(image.width() / (box == list(Control::AR_RANK1) ? 4 : 2),
-                                                   image.height() / 2);
-            const QString word = box->itemText(item).section(u' ', 0, 0).section(QChar(0x3001), 0, 0);
+            const QColor centre = image.pixelColor(
+                image.width() / (box == list(Control::AR_RANK1) ? 4 : 2), image.height() / 2);
+            const QString word =
+                box->itemText(item).section(u' ', 0, 0).section(QChar(0x3001), 0, 0);
             if (word == u"無色"_s) {
                 EXPECT_EQ(centre.alpha(), 0);
             } else if (word == u"黒"_s) {
@@ -385,7 +415,9 @@ TEST_F(MainFormTest, RankItemsShowTheirTwoSwatchesInTheOpenList)
     const auto gold = [](const QColor& c) {
         return c.red() > 180 && c.green() > 130 && c.green() < 190 && c.blue() < 90;
     };
-    const auto red = [](const QColor& c) { return c.red() > 180 && c.green() < 60 && c.blue() < 60; };
+    const auto red = [](const QColor& c) {
+        return c.red() > 180 && c.green() < 60 && c.blue() < 60;
+    };
     // 金、黒 has a gold swatch, 赤、黒 a red one, 黒、黒 neither.
     EXPECT_GT(countLike(3, gold), 4);
     EXPECT_GT(countLike(6, red), 4);
@@ -426,14 +458,27 @@ TEST_F(MainFormTest, ScreenReadersLearnWhatEachControlIsAndWhatItHolds)
         QString caption;
     };
     const Row rows[] = {
-        {"AR_OM_0", u"第１色"_s},   {"AR_OM_1", u"第２色"_s},    {"AR_OM_2", u"第３色"_s},
-        {"AR_RANK2", u"第４色"_s},  {"AR_RANK1", u"ランク２色表示"_s},
-        {"AR_SUM", u"抵抗値計算"_s}, {"AC_SUM", u"コンデンサ計算"_s},
-        {"ANS_AR", u"抵抗値/静電容量"_s}, {"ANS_AR_RK", u"ランク/誤差"_s},
-        {"AR5_OM_0", u"第１色"_s},  {"AR5_OM_3", u"第４色"_s},   {"AR5_RANK2", u"第５色"_s},
-        {"AR5_SUM", u"抵抗値計算"_s}, {"ANS_AR5", u"抵抗値"_s},  {"ANS_AR5_RK", u"ランク/誤差"_s},
-        {"CR_OM_0", u"第１桁"_s},   {"CR_OM_2", u"第３桁"_s},    {"CR_SUM", u"計算"_s},
-        {"ANS_CR", u"抵抗値"_s},    {"CR4_OM_3", u"第４桁"_s},   {"CR4_SUM", u"計算"_s},
+        {"AR_OM_0", u"第１色"_s},
+        {"AR_OM_1", u"第２色"_s},
+        {"AR_OM_2", u"第３色"_s},
+        {"AR_RANK2", u"第４色"_s},
+        {"AR_RANK1", u"ランク２色表示"_s},
+        {"AR_SUM", u"抵抗値計算"_s},
+        {"AC_SUM", u"コンデンサ計算"_s},
+        {"ANS_AR", u"抵抗値/静電容量"_s},
+        {"ANS_AR_RK", u"ランク/誤差"_s},
+        {"AR5_OM_0", u"第１色"_s},
+        {"AR5_OM_3", u"第４色"_s},
+        {"AR5_RANK2", u"第５色"_s},
+        {"AR5_SUM", u"抵抗値計算"_s},
+        {"ANS_AR5", u"抵抗値"_s},
+        {"ANS_AR5_RK", u"ランク/誤差"_s},
+        {"CR_OM_0", u"第１桁"_s},
+        {"CR_OM_2", u"第３桁"_s},
+        {"CR_SUM", u"計算"_s},
+        {"ANS_CR", u"抵抗値"_s},
+        {"CR4_OM_3", u"第４桁"_s},
+        {"CR4_SUM", u"計算"_s},
         {"ANS_CR4", u"抵抗値"_s},
     };
     showActive();

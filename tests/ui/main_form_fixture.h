@@ -17,7 +17,10 @@
 #include <vector>
 
 // Failures show texts, not code units.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace pelquin::ui::test {
 
@@ -49,8 +52,7 @@ protected:
 
     QComboBox* list(Control control) const { return form->panelView().list(control); }
     QLineEdit* answer(Control control) const { return form->panelView().answer(control); }
-    template <typename T = QWidget>
-    T* named(const QString& name) const
+    template <typename T = QWidget> T* named(const QString& name) const
     {
         return form->findChild<T*>(name);
     }

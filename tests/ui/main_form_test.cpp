@@ -23,11 +23,11 @@ namespace {
 const QStringList kDigits{u"黒 0"_s, u"茶 1"_s, u"赤 2"_s, u"橙 3"_s, u"黄 4"_s,
                           u"緑 5"_s, u"青 6"_s, u"紫 7"_s, u"灰 8"_s, u"白 9"_s};
 const QStringList kTolerances{u"金"_s, u"銀"_s, u"無色"_s, u"茶"_s,
-                              u"赤"_s, u"緑"_s, u"青"_s,  u"紫"_s};
+                              u"赤"_s, u"緑"_s, u"青"_s,   u"紫"_s};
 const QStringList kRanks{u"白、なし"_s, u"黒、茶"_s, u"灰、茶"_s, u"金、黒"_s, u"銀、黒"_s,
                          u"金、灰"_s,   u"赤、黒"_s, u"黒、白"_s, u"銀、茶"_s, u"銀、灰"_s,
                          u"黒、灰"_s,   u"黒、黒"_s, u"金、紫"_s, u"銀、銀"_s, u"金、白"_s};
-const QStringList kChips{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s,  u"5"_s,
+const QStringList kChips{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
                          u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"R"_s, u"L"_s};
 
 // QTest types ASCII only; other characters arrive as a key with text, the
@@ -64,14 +64,14 @@ TEST_F(MainFormTest, EveryListHoldsItsItemsInOrderWithNothingChosen)
         const QStringList* expected;
     };
     const Row rows[] = {
-        {Control::AR_OM_0, &kDigits},    {Control::AR_OM_1, &kDigits},
-        {Control::AR_OM_2, &kDigits},    {Control::AR_RANK2, &kTolerances},
-        {Control::AR_RANK1, &kRanks},    {Control::AR5_OM_0, &kDigits},
-        {Control::AR5_OM_1, &kDigits},   {Control::AR5_OM_2, &kDigits},
-        {Control::AR5_OM_3, &kDigits},   {Control::AR5_RANK2, &kTolerances},
-        {Control::CR_OM_0, &kChips},     {Control::CR_OM_1, &kChips},
-        {Control::CR_OM_2, &kChips},     {Control::CR4_OM_0, &kChips},
-        {Control::CR4_OM_1, &kChips},    {Control::CR4_OM_2, &kChips},
+        {Control::AR_OM_0, &kDigits},  {Control::AR_OM_1, &kDigits},
+        {Control::AR_OM_2, &kDigits},  {Control::AR_RANK2, &kTolerances},
+        {Control::AR_RANK1, &kRanks},  {Control::AR5_OM_0, &kDigits},
+        {Control::AR5_OM_1, &kDigits}, {Control::AR5_OM_2, &kDigits},
+        {Control::AR5_OM_3, &kDigits}, {Control::AR5_RANK2, &kTolerances},
+        {Control::CR_OM_0, &kChips},   {Control::CR_OM_1, &kChips},
+        {Control::CR_OM_2, &kChips},   {Control::CR4_OM_0, &kChips},
+        {Control::CR4_OM_1, &kChips},  {Control::CR4_OM_2, &kChips},
         {Control::CR4_OM_3, &kChips},
     };
     for (const Row& row : rows) {
@@ -119,12 +119,12 @@ TEST_F(MainFormTest, FocusStartsInTheFirstBandAndTabWalksTheStatedOrder)
     showActive();
     EXPECT_EQ(focusName(), u"AR_OM_0"_s);
     const QStringList expected{
-        u"AR_OM_1"_s,  u"AR_OM_2"_s,  u"AR_RANK2"_s, u"AR_RANK1"_s,  u"AR_SUM"_s,
-        u"AC_SUM"_s,   u"ANS_AR"_s,   u"ANS_AR_RK"_s, u"AR5_OM_0"_s, u"AR5_OM_1"_s,
-        u"AR5_OM_2"_s, u"AR5_OM_3"_s, u"AR5_RANK2"_s, u"AR5_SUM"_s,  u"ANS_AR5"_s,
-        u"ANS_AR5_RK"_s, u"CR_OM_0"_s, u"CR_OM_1"_s, u"CR_OM_2"_s,   u"CR_SUM"_s,
-        u"ANS_CR"_s,   u"CR4_OM_0"_s, u"CR4_OM_1"_s, u"CR4_OM_2"_s,  u"CR4_OM_3"_s,
-        u"CR4_SUM"_s,  u"ANS_CR4"_s,  u"AR_OM_0"_s,
+        u"AR_OM_1"_s,    u"AR_OM_2"_s,  u"AR_RANK2"_s,  u"AR_RANK1"_s, u"AR_SUM"_s,
+        u"AC_SUM"_s,     u"ANS_AR"_s,   u"ANS_AR_RK"_s, u"AR5_OM_0"_s, u"AR5_OM_1"_s,
+        u"AR5_OM_2"_s,   u"AR5_OM_3"_s, u"AR5_RANK2"_s, u"AR5_SUM"_s,  u"ANS_AR5"_s,
+        u"ANS_AR5_RK"_s, u"CR_OM_0"_s,  u"CR_OM_1"_s,   u"CR_OM_2"_s,  u"CR_SUM"_s,
+        u"ANS_CR"_s,     u"CR4_OM_0"_s, u"CR4_OM_1"_s,  u"CR4_OM_2"_s, u"CR4_OM_3"_s,
+        u"CR4_SUM"_s,    u"ANS_CR4"_s,  u"AR_OM_0"_s,
     };
     QStringList walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -175,8 +175,10 @@ TEST_F(MainFormTest, ArrowKeyPickReachesThePanelAndClearsTheStaleAnswer)
         Control answer;
     };
     const Row rows[] = {
-        {Control::AR_OM_1, Control::ANS_AR},  {Control::AR5_OM_3, Control::ANS_AR5},
-        {Control::CR_OM_2, Control::ANS_CR},  {Control::CR4_OM_0, Control::ANS_CR4},
+        {Control::AR_OM_1, Control::ANS_AR},
+        {Control::AR5_OM_3, Control::ANS_AR5},
+        {Control::CR_OM_2, Control::ANS_CR},
+        {Control::CR4_OM_0, Control::ANS_CR4},
     };
     showActive();
     for (const Row& row : rows) {

@@ -54,10 +54,7 @@ QWidget* openVersionForm()
 class ProgramLifetime : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
-    }
+    void SetUp() override { ASSERT_TRUE(QApplication::quitOnLastWindowClosed()); }
     void TearDown() override { closeEveryWindow(); }
 
     ui::MainForm m_main;

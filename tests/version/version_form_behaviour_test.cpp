@@ -40,8 +40,7 @@ protected:
         return form;
     }
 
-    template <class Widget = QWidget>
-    Widget* control(const char* name) const
+    template <class Widget = QWidget> Widget* control(const char* name) const
     {
         return m_form ? m_form->findChild<Widget*>(QLatin1String(name)) : nullptr;
     }
@@ -77,8 +76,8 @@ TEST_F(VersionFormBehaviour, StartsOnOkAndTabsThroughSysInfoAndTheAddress)
 TEST_F(VersionFormBehaviour, LabelsAndThePictureTakeNoFocus)
 {
     openForm();
-    for (const char* name : {"picIcon", "lblTitle", "lblVersion", "lblDescription",
-                             "lblDisclaimer", "Line1_0", "Line1_1"}) {
+    for (const char* name : {"picIcon", "lblTitle", "lblVersion", "lblDescription", "lblDisclaimer",
+                             "Line1_0", "Line1_1"}) {
         QWidget* widget = control(name);
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << name;
@@ -149,10 +148,10 @@ TEST_F(VersionFormBehaviour, AltSPressesTheSysInfoButton)
 struct LauncherCase
 {
     const char* name;
-    const char* infoPath;     // value PATH under the MSINFO key, or none
-    const char* toolFolder;   // value MSINFO under the tools location key, or none
-    bool toolFileThere;       // whether that folder holds MSINFO32.EXE
-    const char* startedPath;  // what is started, or none when the message shows
+    const char* infoPath;    // value PATH under the MSINFO key, or none
+    const char* toolFolder;  // value MSINFO under the tools location key, or none
+    bool toolFileThere;      // whether that folder holds MSINFO32.EXE
+    const char* startedPath; // what is started, or none when the message shows
 };
 
 TEST_F(VersionFormBehaviour, SysInfoStartsTheToolOrSaysItIsUnavailable)
@@ -223,8 +222,12 @@ TEST_F(VersionFormBehaviour, UnavailableToolIsReportedInAPlainMessageBox)
             return;
         }
         poller.stop();
-        seen = SeenBox{box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                       static_cast<int>(box->buttons().size()), box->parentWidget()};
+        seen = SeenBox{box->text(),
+                       box->windowTitle(),
+                       box->icon(),
+                       box->standardButtons(),
+                       static_cast<int>(box->buttons().size()),
+                       box->parentWidget()};
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         if (ok)
             ok->click();

@@ -7,9 +7,9 @@
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -39,8 +39,7 @@ protected:
     }
     void TearDown() override { closeEveryWindow(); }
 
-    template <class Widget = QWidget>
-    Widget* control(const char* name) const
+    template <class Widget = QWidget> Widget* control(const char* name) const
     {
         return m_form->findChild<Widget*>(QLatin1String(name));
     }
@@ -85,7 +84,8 @@ TEST_F(VersionFormLayout, OffersASupportAddressAndAFourPointNotice)
 {
     QLineEdit* address = control<QLineEdit>("Text1");
     ASSERT_NE(address, nullptr);
-    EXPECT_TRUE(address->text().startsWith(QLatin1String("https://"))) << address->text().toStdString();
+    EXPECT_TRUE(address->text().startsWith(QLatin1String("https://")))
+        << address->text().toStdString();
     EXPECT_EQ(address->text().trimmed(), address->text());
 
     QLabel* notice = control<QLabel>("lblDisclaimer");
@@ -107,9 +107,9 @@ struct RectCase
 TEST_F(VersionFormLayout, PlacesEveryControlAtItsTwipsRectangle)
 {
     const RectCase cases[] = {
-        {"picIcon", 240, 240, 540, 540},        {"lblTitle", 1050, 240, 3885, 480},
-        {"lblVersion", 1050, 780, 3885, 225},   {"lblDescription", 1050, 1125, 3885, 450},
-        {"Text1", 1080, 1440, 3375, 375},       {"cmdOK", 4800, 1440, 1380, 345},
+        {"picIcon", 240, 240, 540, 540},          {"lblTitle", 1050, 240, 3885, 480},
+        {"lblVersion", 1050, 780, 3885, 225},     {"lblDescription", 1050, 1125, 3885, 450},
+        {"Text1", 1080, 1440, 3375, 375},         {"cmdOK", 4800, 1440, 1380, 345},
         {"lblDisclaimer", 120, 2160, 6015, 1545}, {"cmdSysInfo", 4800, 3600, 1380, 345},
     };
     for (const RectCase& c : cases) {
@@ -237,8 +237,7 @@ QSizeF laidOutSize(const QString& text, const QFont& font, qreal width, bool wra
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font);
         QTextOption option;
-        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                : QTextOption::NoWrap);
+        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -257,8 +256,8 @@ TEST_F(VersionFormLayout, CutsNoLabelText)
         QLabel* label = control<QLabel>(name);
         ASSERT_NE(label, nullptr) << name;
         const QRect room = label->contentsRect();
-        const QSizeF needed = laidOutSize(label->text(), label->font(), room.width(),
-                                          label->wordWrap());
+        const QSizeF needed =
+            laidOutSize(label->text(), label->font(), room.width(), label->wordWrap());
         EXPECT_LE(needed.width(), room.width()) << name;
         EXPECT_LE(needed.height(), room.height()) << name;
     }
@@ -274,8 +273,7 @@ TEST_F(VersionFormLayout, CutsNoButtonOrBoxText)
         option.text = button->text();
         const QRect room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QSize needed =
-            button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         EXPECT_LE(needed.width(), room.width()) << name;
         EXPECT_LE(needed.height(), room.height()) << name;
     }
@@ -284,7 +282,8 @@ TEST_F(VersionFormLayout, CutsNoButtonOrBoxText)
     ASSERT_NE(address, nullptr);
     QStyleOptionFrame option;
     option.initFrom(address);
-    option.lineWidth = address->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, address);
+    option.lineWidth =
+        address->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, address);
     const QRect room =
         address->style()->subElementRect(QStyle::SE_LineEditContents, &option, address);
     EXPECT_LE(address->fontMetrics().horizontalAdvance(address->text()), room.width() - 4);
