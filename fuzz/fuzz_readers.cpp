@@ -77,6 +77,11 @@ void checkNumberText(double x)
 
     double back = 0.0;
     const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), back);
+    // Near the top of the double range, rounding to 15 digits can step past
+    // the largest double (1.79769313486232e308): such a text is right but no
+    // longer reads back.
+    if (result.ec == std::errc::result_out_of_range && std::fabs(x) >= 1.797693134862315e308)
+        return;
     require(result.ec == std::errc() && result.ptr == rest.data() + rest.size(),
             "number text reads back");
     if (x < 0.0)

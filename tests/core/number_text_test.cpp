@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Values, NumTxtTest, ::testing::Values(
     TextCase{123.456789012345, "123.456789012345"},
     TextCase{999.9999999999999, "1000"},
     TextCase{5.0, "5"},
-    TextCase{9.0, "9"}));
+    TextCase{9.0, "9"},
+    TextCase{1e20, "100000000000000000000"}));
 // clang-format on
 
 // Every k/1000 in [0, 1000): the text written from the integers k / 1000 and
