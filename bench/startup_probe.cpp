@@ -17,10 +17,8 @@
 #include <QWidget>
 
 #ifdef PELQUIN_PROBE_MAIN_FORM
+#include "application.h"
 #include "main_form.h"
-#include "pelquin_identity.h"
-#include <QLibraryInfo>
-#include <QTranslator>
 #else
 #include "fonts.h"
 #include "twips.h"
@@ -200,12 +198,7 @@ int main(int argc, char** argv)
     const double appMs = clockMs(CLOCK_REALTIME);
 #ifdef PELQUIN_PROBE_MAIN_FORM
     // What the program's own main() does before its window, so that it counts.
-    QApplication::setApplicationName(QString::fromUtf8(pelquin::identity::kTitle));
-    QApplication::setApplicationVersion(QString::fromUtf8(pelquin::identity::kVersion));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    pelquin::ui::prepareApplication();
     auto window = std::make_unique<pelquin::ui::MainForm>();
 #else
     auto window = bareWindow();

@@ -1,19 +1,18 @@
 // Saves the main window as a PNG, empty or with an answer in every panel, or
 // the version window opened from the main window's menu.
 // Usage: pelquin_screenshot OUT.png [--filled | --version]
+#include "application.h"
 #include "main_form.h"
 
 #include <QAction>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -70,10 +69,7 @@ int main(int argc, char* argv[])
         std::fputs("usage: pelquin_screenshot OUT.png [--filled | --version]\n", stderr);
         return 2;
     }
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    pelquin::ui::prepareApplication();
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 

@@ -1,7 +1,7 @@
 // The widget tests need one QApplication for the whole run.
+#include "application.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@ int main(int argc, char* argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // The real message box is checked for Qt's Japanese button text.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // As the program does: the real message box is checked for Qt's Japanese
+    // button text.
+    pelquin::ui::prepareApplication();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,10 @@
+#include "desktop.h"
+
+namespace pelquin::platform {
+
+bool desktopAvailable()
+{
+    return true;
+}
+
+} // namespace pelquin::platform

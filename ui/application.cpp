@@ -1,0 +1,22 @@
+#include "application.h"
+
+#include "pelquin_identity.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace pelquin::ui {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QString::fromUtf8(identity::kTitle));
+    QApplication::setApplicationVersion(QString::fromUtf8(identity::kVersion));
+    // Parented to the application, so it lives exactly as long.
+    auto* qtTranslator = new QTranslator(qApp);
+    if (qtTranslator->load(QStringLiteral("qtbase_ja"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTranslator);
+}
+
+} // namespace pelquin::ui
