@@ -1,5 +1,6 @@
 // The real POSIX layer: finding a desktop system-information program on
 // PATH, the file test, and starting the program without a shell.
+#include "desktop.h"
 #include "sys_info.h"
 
 #include "fake_services.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -331,3 +333,45 @@ TEST_F(PosixLayerTest, FileTestAcceptsOrdinaryFilesOnly)
 
 } // namespace
 } // namespace pelquin::platform
+
+// Without a display server the program says so instead of letting the toolkit
+// abort; a platform chosen by hand (offscreen) needs none.
+TEST(DesktopTest, AvailableOnlyWithADisplayOrAChosenPlatform)
+{
+    struct Case
+    {
+        const char* display;
+        const char* wayland;
+        const char* platform;
+        bool available;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, false},
+        {":0", nullptr, nullptr, true},
+        {nullptr, "wayland-0", nullptr, true},
+        {nullptr, nullptr, "offscreen", true},
+    };
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> saved[] = {keep("DISPLAY"), keep("WAYLAND_DISPLAY"),
+                                                keep("QT_QPA_PLATFORM")};
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    const auto set = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set(names[0], c.display);
+        set(names[1], c.wayland);
+        set(names[2], c.platform);
+        EXPECT_EQ(pelquin::platform::desktopAvailable(), c.available)
+            << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+            << (c.platform ? c.platform : "-");
+    }
+    for (int i = 0; i < 3; ++i)
+        set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+}
