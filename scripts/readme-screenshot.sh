@@ -12,6 +12,7 @@ if [ -z "${PELQUIN_SCREENSHOT_DISPLAY:-}" ]; then
     scripts/deps.sh build ui test
     if [ $# -ge 1 ]; then
         exe=$(realpath "$1")
+        [ -f "$exe" ] && [ -x "$exe" ] || { echo "readme-screenshot: $1 is not a program" >&2; exit 2; }
     else
         cmake -S . -B build/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELQUIN_BUILD_TESTS=OFF >/dev/null
         cmake --build build/run -j "$(nproc)" --target pelquin
