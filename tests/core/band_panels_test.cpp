@@ -3,6 +3,7 @@
 #include "colour_tables.h"
 #include "exact_answer.h"
 #include "fake_panel_view.h"
+#include "refusal_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@ namespace {
 using testing::bandValue;
 using testing::ExactValue;
 using testing::expectedAnswer;
+using testing::expectMessageThenFocus;
 using testing::FakePanelView;
 using testing::Quantity;
 
 constexpr std::string_view kBandMessage = "選択していない色帯があります";
-constexpr std::string_view kTitle = "確認";
 
 // Picks the band as the user would: select the item, then the handler runs.
 void pickFourBand(FakePanelView& view, FourBandPanel& panel, int band, int digit)
@@ -158,12 +159,7 @@ TEST(FourBandPanelTest, MissingBandIsReportedFirstUnselectedFirst)
             int first = 0;
             while (selected & (1 << first))
                 ++first;
-            ASSERT_EQ(view.events().size(), 2u);
-            EXPECT_EQ(view.events()[0].call, FakePanelView::Call::ShowInformation);
-            EXPECT_EQ(view.events()[0].text, kBandMessage);
-            EXPECT_EQ(view.events()[0].title, kTitle);
-            EXPECT_EQ(view.events()[1].call, FakePanelView::Call::SetFocus);
-            EXPECT_EQ(view.events()[1].control, controlAt(Control::AR_OM_0, first));
+            expectMessageThenFocus(view, kBandMessage, controlAt(Control::AR_OM_0, first));
             EXPECT_EQ(view.answer(Control::ANS_AR), "earlier");
             EXPECT_EQ(view.answer(Control::ANS_AR_RK), "J");
         }
@@ -187,12 +183,7 @@ TEST(FiveBandPanelTest, MissingBandIsReportedFirstUnselectedFirst)
         int first = 0;
         while (selected & (1 << first))
             ++first;
-        ASSERT_EQ(view.events().size(), 2u);
-        EXPECT_EQ(view.events()[0].call, FakePanelView::Call::ShowInformation);
-        EXPECT_EQ(view.events()[0].text, kBandMessage);
-        EXPECT_EQ(view.events()[0].title, kTitle);
-        EXPECT_EQ(view.events()[1].call, FakePanelView::Call::SetFocus);
-        EXPECT_EQ(view.events()[1].control, controlAt(Control::AR5_OM_0, first));
+        expectMessageThenFocus(view, kBandMessage, controlAt(Control::AR5_OM_0, first));
         EXPECT_EQ(view.answer(Control::ANS_AR5), "earlier");
     }
 }

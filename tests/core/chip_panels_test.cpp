@@ -3,6 +3,7 @@
 #include "colour_tables.h"
 #include "exact_answer.h"
 #include "fake_panel_view.h"
+#include "refusal_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::chipValue;
 using testing::expectedAnswer;
+using testing::expectMessageThenFocus;
 using testing::FakePanelView;
 using testing::Quantity;
 using testing::secondChipMarker;
@@ -258,12 +260,7 @@ TEST_P(ChipPanelTest, MissingPositionIsReportedFirstUnselectedFirst)
         int first = 0;
         while (selected & (1 << first))
             ++first;
-        ASSERT_EQ(view.events().size(), 2u);
-        EXPECT_EQ(view.events()[0].call, FakePanelView::Call::ShowInformation);
-        EXPECT_EQ(view.events()[0].text, kPositionMessage);
-        EXPECT_EQ(view.events()[0].title, kTitle);
-        EXPECT_EQ(view.events()[1].call, FakePanelView::Call::SetFocus);
-        EXPECT_EQ(view.events()[1].control, p.list(first));
+        expectMessageThenFocus(view, kPositionMessage, p.list(first));
         EXPECT_EQ(view.answer(p.answer()), "earlier");
     }
 }
