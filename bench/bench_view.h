@@ -45,6 +45,7 @@ public:
     std::string editText(Control list) const override { return slot(list).edit; }
     void clearEditText(Control list) override { slot(list).edit.clear(); }
     void setAnswer(Control box, std::string_view text) override { slot(box).answer.assign(text); }
+    void setHint(Control box, std::string_view text) override { slot(box).hint.assign(text); }
     void showInformation(std::string_view, std::string_view) override { ++m_messages; }
 
 private:
@@ -55,6 +56,7 @@ private:
         int data = 0;
         std::string edit;
         std::string answer;
+        std::string hint;
     };
 
     Slot& slot(Control c) { return m_slots[static_cast<std::size_t>(c)]; }

@@ -1,6 +1,7 @@
 #include "chip_panels.h"
 
 #include "number_text.h"
+#include "reading_aids.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,12 +22,24 @@ template <int N> bool ChipCodePanel<N>::listShowsMarker(int index) const
     return isMarker(m_view.selectedText(list(index)));
 }
 
+// The hint goes with the answer it describes.
+template <int N> void ChipCodePanel<N>::clearAnswer()
+{
+    m_view.setAnswer(m_answer, "");
+    m_view.setHint(m_answer, "");
+}
+
+template <int N> void ChipCodePanel<N>::answerEdited()
+{
+    m_view.setHint(m_answer, "");
+}
+
 template <int N> void ChipCodePanel<N>::positionPicked(int index)
 {
     const auto i = static_cast<std::size_t>(index);
     const int position = m_view.selectedIndex(list(index));
     if (position != m_idx[i])
-        m_view.setAnswer(m_answer, "");
+        clearAnswer();
     // The list position is kept even when the pick is refused below.
     m_idx[i] = static_cast<std::int16_t>(position);
 
@@ -37,7 +50,7 @@ template <int N> void ChipCodePanel<N>::positionPicked(int index)
                 // Refused: the list keeps showing the marker, the stored text
                 // and flag stay as they were.
                 m_view.showInformation(kSecondMarkerMessage, kConfirmTitle);
-                m_view.setAnswer(m_answer, "");
+                clearAnswer();
                 return;
             }
         }
@@ -67,7 +80,7 @@ template <int N> void ChipCodePanel<N>::calculate()
         hasL = hasL || text == "L";
         if (++markers == 2) {
             m_view.showInformation(kSecondMarkerMessage, kConfirmTitle);
-            m_view.setAnswer(m_answer, "");
+            clearAnswer();
             m_view.setFocus(list(i));
             return;
         }
@@ -101,8 +114,15 @@ template <int N> void ChipCodePanel<N>::calculate()
     else
         ohms = DEC_VAL(code);
 
-    if (const std::optional<std::string> text = OHM_RTN(ohms))
+    if (const std::optional<std::string> text = OHM_RTN(ohms)) {
         m_view.setAnswer(m_answer, *text);
+        // The same code text read exactly; L moves the point six places.
+        DecimalValue exact = decimalOf(code);
+        if (hasL)
+            exact.exponent += 6;
+        // N - 1 digits either way: the multiplier or the point takes a position.
+        m_view.setHint(m_answer, chipHint(exact, N - 1));
+    }
 }
 
 template class ChipCodePanel<3>;

@@ -28,6 +28,8 @@ public:
 
     void positionPicked(int index);
     void calculate();
+    // The user typed into the answer box: its hint no longer describes it.
+    void answerEdited();
 
     const std::array<std::string, N>& storedTexts() const { return m_str; }
     const std::array<bool, N>& markerFlags() const { return m_flg; }
@@ -36,6 +38,7 @@ public:
 private:
     Control list(int index) const { return controlAt(m_firstList, index); }
     bool listShowsMarker(int index) const;
+    void clearAnswer();
 
     PanelView& m_view;
     Control m_firstList;
@@ -57,6 +60,7 @@ public:
 
     void CR_OM_Click(int index) { m_panel.positionPicked(index); }
     void CR_SUM_Click() { m_panel.calculate(); }
+    void ANS_CR_Edited() { m_panel.answerEdited(); }
 
     const std::array<std::string, 3>& CR_STR() const { return m_panel.storedTexts(); }
     const std::array<bool, 3>& CR_FLG() const { return m_panel.markerFlags(); }
@@ -75,6 +79,7 @@ public:
 
     void CR4_OM_Click(int index) { m_panel.positionPicked(index); }
     void CR4_SUM_Click() { m_panel.calculate(); }
+    void ANS_CR4_Edited() { m_panel.answerEdited(); }
 
     const std::array<std::string, 4>& CR4_STR() const { return m_panel.storedTexts(); }
     const std::array<bool, 4>& CR4_FLG() const { return m_panel.markerFlags(); }

@@ -75,6 +75,12 @@ public:
     // Answer boxes; the empty text clears the box.
     virtual void setAnswer(Control box, std::string_view text) = 0;
 
+    // The reading aid of a value answer box (ANS_AR, ANS_AR5, ANS_CR,
+    // ANS_CR4): what the shown value means for a real part, one line per
+    // fact. The window shows it as the box's tooltip and accessible
+    // description; the empty text removes it.
+    virtual void setHint(Control box, std::string_view text) = 0;
+
     // A modal message box with the information icon, one OK button and the
     // given title; returns when the user has dismissed it.
     virtual void showInformation(std::string_view text, std::string_view title) = 0;

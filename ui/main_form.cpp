@@ -276,7 +276,28 @@ QLineEdit* MainForm::makeAnswer(QWidget* frame, Control control, int left, int t
     box->setGeometry(twipsRect(frame, left, top, width, height));
     // The frame passes its font down.
     m_view.bindAnswer(control, box);
+    connect(box, &QLineEdit::textEdited, this, [this, control] { answerEdited(control); });
     return box;
+}
+
+void MainForm::answerEdited(Control box)
+{
+    switch (box) {
+    case Control::ANS_AR:
+        m_fourBand.ANS_AR_Edited();
+        break;
+    case Control::ANS_AR5:
+        m_fiveBand.ANS_AR5_Edited();
+        break;
+    case Control::ANS_CR:
+        m_threeChar.ANS_CR_Edited();
+        break;
+    case Control::ANS_CR4:
+        m_fourChar.ANS_CR4_Edited();
+        break;
+    default:
+        break; // the tolerance boxes carry no hint
+    }
 }
 
 void MainForm::buildFourBandFrame()

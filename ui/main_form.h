@@ -88,6 +88,8 @@ private:
                             int top, int width, int height);
     QLineEdit* makeAnswer(QWidget* frame, Control control, int left, int top, int width,
                           int height);
+    // Typing into an answer box, told to the panel that owns the box.
+    void answerEdited(Control box);
 
     // A typeable list's edit field takes no text from the keyboard, the
     // clipboard, a drop or an input method.

@@ -82,6 +82,15 @@ void WidgetPanelView::setAnswer(Control control, std::string_view text)
     answer(control)->setText(toQString(text));
 }
 
+void WidgetPanelView::setHint(Control control, std::string_view text)
+{
+    // The tooltip for the mouse, the description for a screen reader.
+    QLineEdit* box = answer(control);
+    const QString hint = toQString(text);
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
+}
+
 void WidgetPanelView::showInformation(std::string_view text, std::string_view title)
 {
     if (m_sink) {

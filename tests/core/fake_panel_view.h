@@ -1,7 +1,8 @@
 // A panel view without a window: lists filled from the same tables the main
 // window uses, answer boxes as plain texts, and a log of everything the
 // panels asked the view to do, so a test can tell what was written, shown or
-// focused and what was left alone.
+// focused and what was left alone. Hints are kept in a log of their own: they
+// change nothing the other calls show.
 #pragma once
 
 #include "colour_tables.h"
@@ -13,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelquin::testing {
@@ -92,6 +94,18 @@ public:
 
     const std::string& answer(Control box) const { return m_answers[index(box)]; }
 
+    // The hint a box carries now, and every hint written into it, in order.
+    const std::string& hint(Control box) const { return m_hints[index(box)]; }
+    std::vector<std::string> hintWrites(Control box) const
+    {
+        std::vector<std::string> out;
+        for (const auto& [control, text] : m_hintLog)
+            if (control == box)
+                out.push_back(text);
+        return out;
+    }
+    void clearHintLog() { m_hintLog.clear(); }
+
     const std::vector<Event>& events() const { return m_events; }
     void clearEvents() { m_events.clear(); }
 
@@ -165,6 +179,12 @@ public:
         m_events.push_back({Call::SetAnswer, box, std::string(text), {}});
     }
 
+    void setHint(Control box, std::string_view text) override
+    {
+        m_hints[index(box)] = std::string(text);
+        m_hintLog.emplace_back(box, std::string(text));
+    }
+
     void showInformation(std::string_view text, std::string_view title) override
     {
         m_events.push_back(
@@ -211,6 +231,8 @@ private:
     std::array<List, kControlCount> m_lists{};
     std::array<std::string, kControlCount> m_answers{};
     std::vector<Event> m_events;
+    std::array<std::string, kControlCount> m_hints{};
+    std::vector<std::pair<Control, std::string>> m_hintLog;
 };
 
 } // namespace pelquin::testing

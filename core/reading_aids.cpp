@@ -1,0 +1,230 @@
+#include "reading_aids.h"
+
+#include "colour_tables.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace pelquin {
+
+namespace {
+
+constexpr std::string_view kSeriesLine = "E系列：";
+constexpr std::string_view kNoSeriesLine = "E系列：なし（読み取りを確認してください）";
+constexpr std::string_view kRangeLine = "許容範囲：";
+constexpr std::string_view kRangeSeparator = " 〜 ";
+constexpr std::string_view kOtherEndLine = "逆から読むと：";
+constexpr std::string_view kNoSeries = "E系列なし";
+constexpr std::string_view kThisWayLikelier = "この向きの読みが有力です";
+constexpr std::string_view kOtherWayLikelier = "逆から読むほうが有力です";
+
+std::uint64_t powerOfTen(int n)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+std::string digitsOf(std::uint64_t n)
+{
+    std::string out;
+    do {
+        out.insert(out.begin(), static_cast<char>('0' + n % 10));
+        n /= 10;
+    } while (n != 0);
+    return out;
+}
+
+std::string joined(const std::vector<std::string_view>& names)
+{
+    std::string out;
+    for (std::string_view name : names) {
+        if (!out.empty())
+            out += ", ";
+        out += name;
+    }
+    return out;
+}
+
+std::string seriesLine(DecimalValue value, int digits)
+{
+    const std::vector<std::string_view> names = seriesHolding(value, digits);
+    if (names.empty())
+        return std::string(kNoSeriesLine);
+    return std::string(kSeriesLine) + joined(names);
+}
+
+// The colour of a digit band without its digit: "茶" for "茶 1".
+std::string_view colourName(int digit)
+{
+    const std::string_view text = kDigitColours[static_cast<std::size_t>(digit)].text;
+    return text.substr(0, text.find(' '));
+}
+
+// The digit a tolerance colour stands for when it sits at the digit end.
+std::optional<int> digitOfColour(std::string_view colour)
+{
+    for (const DigitColour& row : kDigitColours)
+        if (colourName(row.digit) == colour)
+            return row.digit;
+    return std::nullopt;
+}
+
+DecimalValue bandValue(std::span<const int> bands)
+{
+    std::uint64_t significand = 0;
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i)
+        significand = significand * 10 + static_cast<std::uint64_t>(bands[i]);
+    return {significand, bands.back()};
+}
+
+} // namespace
+
+std::optional<int> toleranceOf(std::string_view colour)
+{
+    for (const TolerancePart& row : kTolerances)
+        if (row.colour == colour)
+            return row.hundredths;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> seriesHolding(DecimalValue value, int digits)
+{
+    std::vector<std::string_view> names;
+    std::uint64_t s = value.significand;
+    if (s == 0)
+        return names;
+    while (s % 10 == 0)
+        s /= 10;
+    const int length = static_cast<int>(digitsOf(s).size());
+    if (length > digits)
+        return names;
+    // The significant digits as one entry of a `digits`-digit table: 4.7 is 470.
+    const std::uint64_t entry = s * powerOfTen(digits - length);
+    for (const ESeries& series : kESeries) {
+        if (series.digits > digits)
+            continue;
+        const std::uint64_t coarser = powerOfTen(digits - series.digits);
+        if (entry % coarser != 0)
+            continue;
+        const int step = static_cast<int>(entry / coarser);
+        if (std::find(series.steps.begin(), series.steps.end(), step) != series.steps.end())
+            names.push_back(series.name);
+    }
+    return names;
+}
+
+std::string valueText(DecimalValue value, Measure measure)
+{
+    static constexpr std::array<std::string_view, 4> ohms{kOhm, kKiloOhm, kMegaOhm, kGigaOhm};
+    static constexpr std::array<std::string_view, 4> farads{kPicoFarad, kNanoFarad, kMicroFarad,
+                                                            kMilliFarad};
+    const auto& units = measure == Measure::Resistance ? ohms : farads;
+    if (value.significand == 0)
+        return "0" + std::string(units[0]);
+
+    const std::string digits = digitsOf(value.significand);
+    const int length = static_cast<int>(digits.size());
+    // The value lies in [10^order, 10^(order + 1)); each unit spans three orders.
+    const int order = length - 1 + value.exponent;
+    const int range = std::clamp(order / 3, 0, 3);
+    const int shift = value.exponent - 3 * range;
+
+    std::string text;
+    std::string fraction;
+    if (shift >= 0) {
+        text = digits + std::string(static_cast<std::size_t>(shift), '0');
+    } else if (length + shift <= 0) {
+        text = "0";
+        fraction = std::string(static_cast<std::size_t>(-(length + shift)), '0') + digits;
+    } else {
+        text = digits.substr(0, static_cast<std::size_t>(length + shift));
+        fraction = digits.substr(static_cast<std::size_t>(length + shift));
+    }
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += "." + fraction;
+    return text + std::string(units[static_cast<std::size_t>(range)]);
+}
+
+DecimalValue decimalOf(std::string_view code)
+{
+    DecimalValue value{0, 0};
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c >= '0' && c <= '9') {
+            value.significand = value.significand * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point)
+                --value.exponent;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < code.size() && code[i] == 'E') {
+        int exponent = 0;
+        for (++i; i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i)
+            exponent = exponent * 10 + (code[i] - '0');
+        value.exponent += exponent;
+    }
+    return value;
+}
+
+std::string bandHint(std::span<const int> bands, Measure measure, std::string_view toleranceColour)
+{
+    const int digits = static_cast<int>(bands.size()) - 1;
+    const DecimalValue value = bandValue(bands);
+    std::string hint = seriesLine(value, digits);
+
+    const std::optional<int> tolerance = toleranceOf(toleranceColour);
+    if (!tolerance)
+        return hint;
+    if (value.significand != 0) {
+        // value × (1 ∓ t / 10000), with t in hundredths of a percent
+        const auto t = static_cast<std::uint64_t>(*tolerance);
+        const DecimalValue low{value.significand * (10000 - t), value.exponent - 4};
+        const DecimalValue high{value.significand * (10000 + t), value.exponent - 4};
+        hint += '\n';
+        hint += kRangeLine;
+        hint += valueText(low, measure);
+        hint += kRangeSeparator;
+        hint += valueText(high, measure);
+    }
+
+    // From the other end the tolerance band comes first and must be a digit
+    // colour, and the first band becomes the tolerance band.
+    const std::optional<int> otherFirst = digitOfColour(toleranceColour);
+    if (!otherFirst || !toleranceOf(colourName(bands[0])))
+        return hint;
+    std::vector<int> other{*otherFirst};
+    for (std::size_t i = bands.size() - 1; i >= 1; --i)
+        other.push_back(bands[i]);
+    const DecimalValue otherValue = bandValue(other);
+    const std::vector<std::string_view> otherSeries = seriesHolding(otherValue, digits);
+    hint += '\n';
+    hint += kOtherEndLine;
+    hint += valueText(otherValue, measure);
+    hint += "（";
+    hint += otherSeries.empty() ? std::string(kNoSeries) : joined(otherSeries);
+    hint += "）";
+
+    const bool thisStandard = !seriesHolding(value, digits).empty();
+    if (thisStandard != !otherSeries.empty()) {
+        hint += '\n';
+        hint += thisStandard ? kThisWayLikelier : kOtherWayLikelier;
+    }
+    return hint;
+}
+
+std::string chipHint(DecimalValue value, int digits)
+{
+    return seriesLine(value, digits);
+}
+
+} // namespace pelquin
