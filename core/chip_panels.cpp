@@ -116,12 +116,8 @@ template <int N> void ChipCodePanel<N>::calculate()
 
     if (const std::optional<std::string> text = OHM_RTN(ohms)) {
         m_view.setAnswer(m_answer, *text);
-        // The same code text read exactly; L moves the point six places.
-        DecimalValue exact = decimalOf(code);
-        if (hasL)
-            exact.exponent += 6;
         // N - 1 digits either way: the multiplier or the point takes a position.
-        m_view.setHint(m_answer, chipHint(exact, N - 1));
+        m_view.setHint(m_answer, chipHint(code, N - 1));
     }
 }
 

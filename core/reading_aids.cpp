@@ -93,15 +93,11 @@ std::optional<int> toleranceOf(std::string_view colour)
 std::vector<std::string_view> seriesHolding(DecimalValue value, int digits)
 {
     std::vector<std::string_view> names;
-    std::uint64_t s = value.significand;
+    const std::uint64_t s = value.significand;
     if (s == 0)
         return names;
-    while (s % 10 == 0)
-        s /= 10;
-    const int length = static_cast<int>(digitsOf(s).size());
-    if (length > digits)
-        return names;
     // The significant digits as one entry of a `digits`-digit table: 4.7 is 470.
+    const int length = static_cast<int>(digitsOf(s).size());
     const std::uint64_t entry = s * powerOfTen(digits - length);
     for (const ESeries& series : kESeries) {
         if (series.digits > digits)
@@ -150,32 +146,6 @@ std::string valueText(DecimalValue value, Measure measure)
     return text + std::string(units[static_cast<std::size_t>(range)]);
 }
 
-DecimalValue decimalOf(std::string_view code)
-{
-    DecimalValue value{0, 0};
-    bool point = false;
-    std::size_t i = 0;
-    for (; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c >= '0' && c <= '9') {
-            value.significand = value.significand * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point)
-                --value.exponent;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (i < code.size() && code[i] == 'E') {
-        int exponent = 0;
-        for (++i; i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i)
-            exponent = exponent * 10 + (code[i] - '0');
-        value.exponent += exponent;
-    }
-    return value;
-}
-
 std::string bandHint(std::span<const int> bands, Measure measure, std::string_view toleranceColour)
 {
     const int digits = static_cast<int>(bands.size()) - 1;
@@ -222,9 +192,15 @@ std::string bandHint(std::span<const int> bands, Measure measure, std::string_vi
     return hint;
 }
 
-std::string chipHint(DecimalValue value, int digits)
+std::string chipHint(std::string_view code, int digits)
 {
-    return seriesLine(value, digits);
+    // The digits before any "E", without the point: the place of the point,
+    // the multiplier and the factor of L only move the value by powers of ten.
+    std::uint64_t significand = 0;
+    for (const char c : code.substr(0, code.find('E')))
+        if (c != '.')
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+    return seriesLine({significand, 0}, digits);
 }
 
 } // namespace pelquin

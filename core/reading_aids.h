@@ -112,8 +112,9 @@ inline constexpr std::array<TolerancePart, 8> kTolerances{{
 std::optional<int> toleranceOf(std::string_view colour);
 
 // Names of the series that hold the value's significant digits, coarsest
-// first. `digits` is how many significant digits the marking carries: a
-// three-digit marking is also looked up in E48, E96 and E192. Zero is in none.
+// first. `digits` is how many digits the marking carries, and so the most the
+// significand has: a three-digit marking is also looked up in E48, E96 and
+// E192. Zero is in none.
 std::vector<std::string_view> seriesHolding(DecimalValue value, int digits);
 
 // The value as the panels write it: the number in the unit range OHM_RTN or
@@ -121,17 +122,13 @@ std::vector<std::string_view> seriesHolding(DecimalValue value, int digits);
 // up stay in the largest unit ("1198.8GΩ").
 std::string valueText(DecimalValue value, Measure measure);
 
-// Reads a composed code text exactly: digits with at most one ".", then
-// optionally "E" and exponent digits ("47E2", "4.7", ".47"). Reading stops at
-// the first character that does not fit.
-DecimalValue decimalOf(std::string_view code);
-
 // The hint of a colour-band answer. `bands` are the digit bands followed by
 // the multiplier band; `toleranceColour` is the text of the tolerance list
 // (empty when none is picked).
 std::string bandHint(std::span<const int> bands, Measure measure, std::string_view toleranceColour);
 
-// The hint of a chip-code answer: its E-series line only.
-std::string chipHint(DecimalValue value, int digits);
+// The hint of a chip-code answer, from the code text the panel composed
+// ("10E3", "4.7", ".47"): its E-series line only.
+std::string chipHint(std::string_view code, int digits);
 
 } // namespace pelquin

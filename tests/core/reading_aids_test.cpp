@@ -1,0 +1,621 @@
+#include "reading_aids.h"
+
+#include "band_panels.h"
+#include "chip_panels.h"
+#include "colour_tables.h"
+#include "exact_answer.h"
+#include "fake_panel_view.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelquin {
+namespace {
+
+using testing::ExactValue;
+using testing::expectedAnswer;
+using testing::FakePanelView;
+
+// --- the E-series tables ---------------------------------------------------------
+
+struct SeriesCase
+{
+    std::string_view name;
+    int count;
+    // Entries where the standard does not take the rounded geometric series:
+    // the entry and what rounding 10^(i/n) would give.
+    std::map<int, int> deviations;
+};
+
+void PrintTo(const SeriesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ESeriesTableTest : public ::testing::TestWithParam<SeriesCase>
+{
+};
+
+const ESeries& seriesNamed(std::string_view name)
+{
+    for (const ESeries& series : kESeries)
+        if (series.name == name)
+            return series;
+    throw std::invalid_argument(std::string(name));
+}
+
+// Each entry is 10^(i/n) rounded to the series' digits, except the listed
+// ones: a mistyped entry shows up as a difference nobody listed.
+TEST_P(ESeriesTableTest, IsTheRoundedGeometricSeriesExceptTheKnownDeviations)
+{
+    const SeriesCase& c = GetParam();
+    const ESeries& series = seriesNamed(c.name);
+    ASSERT_EQ(static_cast<int>(series.steps.size()), c.count);
+    const double scale = series.digits == 2 ? 10.0 : 100.0;
+    std::map<int, int> deviations;
+    for (int i = 0; i < c.count; ++i) {
+        const int geometric =
+            static_cast<int>(std::lround(std::pow(10.0, static_cast<double>(i) / c.count) * scale));
+        const int entry = series.steps[static_cast<std::size_t>(i)];
+        if (entry != geometric)
+            deviations[entry] = geometric;
+    }
+    EXPECT_EQ(deviations, c.deviations);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Iec60063, ESeriesTableTest,
+    ::testing::Values(
+        SeriesCase{"E3", 3, {{47, 46}}},
+        SeriesCase{"E6", 6, {{33, 32}, {47, 46}}},
+        SeriesCase{"E12", 12, {{27, 26}, {33, 32}, {39, 38}, {47, 46}, {82, 83}}},
+        SeriesCase{"E24", 24, {{27, 26}, {30, 29}, {33, 32}, {36, 35}, {39, 38}, {43, 42}, {47, 46}, {82, 83}}},
+        SeriesCase{"E48", 48, {}},
+        SeriesCase{"E96", 96, {}},
+        SeriesCase{"E192", 192, {{920, 919}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Each series is every other entry of the next finer one of the same digits.
+TEST(ESeriesTableTest, EachSeriesIsEveryOtherEntryOfTheNextFiner)
+{
+    for (std::size_t k = 0; k + 1 < kESeries.size(); ++k) {
+        const ESeries& coarse = kESeries[k];
+        const ESeries& fine = kESeries[k + 1];
+        if (coarse.digits != fine.digits)
+            continue;
+        SCOPED_TRACE(coarse.name);
+        ASSERT_EQ(fine.steps.size(), 2 * coarse.steps.size());
+        for (std::size_t i = 0; i < coarse.steps.size(); ++i)
+            EXPECT_EQ(coarse.steps[i], fine.steps[2 * i]) << i;
+    }
+}
+
+// The numbers behind the tolerance colours say what their codes print.
+TEST(ToleranceTest, PercentagesMatchTheCodes)
+{
+    ASSERT_EQ(kTolerances.size(), kToleranceColours.size());
+    for (std::string_view colour : kToleranceColours) {
+        SCOPED_TRACE(std::string(colour));
+        const std::optional<int> hundredths = toleranceOf(colour);
+        ASSERT_TRUE(hundredths);
+        // "J±５％": the number between "±" and "％", full-width digits made ASCII.
+        const std::string code = RANK_RTN(colour);
+        const std::size_t from = code.find("±") + std::string_view("±").size();
+        const std::string_view printed =
+            std::string_view(code).substr(from, code.find("％") - from);
+        std::string number;
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            if (printed.substr(i, 3) >= "０" && printed.substr(i, 3) <= "９") {
+                number += static_cast<char>('0' + (printed[i + 2] - "０"[2]));
+                i += 2;
+            } else {
+                number += printed[i];
+            }
+        }
+        std::string written = std::to_string(*hundredths / 100);
+        if (*hundredths % 100 != 0) {
+            written += "." + std::to_string(*hundredths % 100 / 10);
+            if (*hundredths % 10 != 0)
+                written += std::to_string(*hundredths % 10);
+        }
+        EXPECT_EQ(number, written);
+    }
+    EXPECT_FALSE(toleranceOf(""));
+    EXPECT_FALSE(toleranceOf("黒"));
+}
+
+// --- hints through the panels ---------------------------------------------------
+
+enum class Panel
+{
+    FourBandOhms,
+    FourBandFarads,
+    FiveBand,
+    ThreeChar,
+    FourChar,
+};
+
+struct HintCase
+{
+    std::string_view name;
+    Panel panel;
+    std::vector<std::string_view> picks; // item texts, list by list
+    std::string_view tolerance;          // item of AR_RANK2 or AR5_RANK2; empty for none
+    std::string_view hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The four panels over one view, driven as the window routes the events.
+struct Panels
+{
+    explicit Panels(FakePanelView& view)
+        : view(view), four(view), five(view), three(view), chip4(view)
+    {
+    }
+
+    static Control firstList(Panel panel)
+    {
+        switch (panel) {
+        case Panel::FourBandOhms:
+        case Panel::FourBandFarads:
+            return Control::AR_OM_0;
+        case Panel::FiveBand:
+            return Control::AR5_OM_0;
+        case Panel::ThreeChar:
+            return Control::CR_OM_0;
+        case Panel::FourChar:
+            break;
+        }
+        return Control::CR4_OM_0;
+    }
+
+    static Control answerBox(Panel panel)
+    {
+        switch (panel) {
+        case Panel::FourBandOhms:
+        case Panel::FourBandFarads:
+            return Control::ANS_AR;
+        case Panel::FiveBand:
+            return Control::ANS_AR5;
+        case Panel::ThreeChar:
+            return Control::ANS_CR;
+        case Panel::FourChar:
+            break;
+        }
+        return Control::ANS_CR4;
+    }
+
+    void pick(Panel panel, int i, std::string_view item)
+    {
+        ASSERT_TRUE(view.selectText(controlAt(firstList(panel), i), item)) << item;
+        switch (panel) {
+        case Panel::FourBandOhms:
+        case Panel::FourBandFarads:
+            return four.AR_OM_Click(i);
+        case Panel::FiveBand:
+            return five.AR5_OM_Click(i);
+        case Panel::ThreeChar:
+            return three.CR_OM_Click(i);
+        case Panel::FourChar:
+            return chip4.CR4_OM_Click(i);
+        }
+    }
+
+    void pickTolerance(Panel panel, std::string_view colour)
+    {
+        if (panel == Panel::FiveBand) {
+            ASSERT_TRUE(view.selectText(Control::AR5_RANK2, colour));
+            five.AR5_RANK2_Click();
+        } else {
+            ASSERT_TRUE(view.selectText(Control::AR_RANK2, colour));
+            four.AR_RANK2_Click();
+        }
+    }
+
+    void calculate(Panel panel)
+    {
+        switch (panel) {
+        case Panel::FourBandOhms:
+            return four.AR_SUM_Click();
+        case Panel::FourBandFarads:
+            return four.AC_SUM_Click();
+        case Panel::FiveBand:
+            return five.AR5_SUM_Click();
+        case Panel::ThreeChar:
+            return three.CR_SUM_Click();
+        case Panel::FourChar:
+            return chip4.CR4_SUM_Click();
+        }
+    }
+
+    FakePanelView& view;
+    FourBandPanel four;
+    FiveBandPanel five;
+    ThreeCharChipPanel three;
+    FourCharChipPanel chip4;
+};
+
+class HintTest : public ::testing::TestWithParam<HintCase>
+{
+};
+
+TEST_P(HintTest, TheAnswerBoxCarriesIt)
+{
+    const HintCase& c = GetParam();
+    const Control box = Panels::answerBox(c.panel);
+
+    // Tolerance first, then calculate.
+    {
+        FakePanelView view;
+        Panels panels(view);
+        for (std::size_t i = 0; i < c.picks.size(); ++i)
+            panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
+        if (!c.tolerance.empty())
+            panels.pickTolerance(c.panel, c.tolerance);
+        panels.calculate(c.panel);
+        ASSERT_TRUE(view.messages().empty());
+        EXPECT_EQ(view.hint(box), c.hint);
+    }
+    if (c.tolerance.empty())
+        return;
+    // Calculate first: the tolerance pick renews the hint without a new press.
+    {
+        FakePanelView view;
+        Panels panels(view);
+        for (std::size_t i = 0; i < c.picks.size(); ++i)
+            panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
+        panels.calculate(c.panel);
+        const std::string answer = view.answer(box);
+        panels.pickTolerance(c.panel, c.tolerance);
+        EXPECT_EQ(view.hint(box), c.hint);
+        EXPECT_EQ(view.answer(box), answer);
+    }
+}
+
+constexpr std::string_view kAll = "E系列：E3, E6, E12, E24, E48, E96, E192";
+constexpr std::string_view kTwoDigit = "E系列：E3, E6, E12, E24";
+constexpr std::string_view kNone = "E系列：なし（読み取りを確認してください）";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ESeries, HintTest,
+    ::testing::Values(
+        HintCase{"four_yellow_violet_red", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "", kTwoDigit},
+        HintCase{"four_white_brown_brown", Panel::FourBandOhms, {"白 9", "茶 1", "茶 1"}, "", "E系列：E24"},
+        HintCase{"four_grey_red_black_pf", Panel::FourBandFarads, {"灰 8", "赤 2", "黒 0"}, "", "E系列：E12, E24"},
+        HintCase{"four_yellow_yellow_red", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", kNone},
+        HintCase{"four_black_yellow_red_is_4_0", Panel::FourBandOhms, {"黒 0", "黄 4", "赤 2"}, "", kNone},
+        HintCase{"four_black_brown_red_is_1_0", Panel::FourBandOhms, {"黒 0", "茶 1", "赤 2"}, "", kTwoDigit},
+        HintCase{"four_black_black_black", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "", kNone},
+        HintCase{"five_brown_black_black_black", Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "黒 0"}, "", kAll},
+        HintCase{"five_black_brown_black_black", Panel::FiveBand, {"黒 0", "茶 1", "黒 0", "黒 0"}, "", kAll},
+        HintCase{"five_brown_black_brown_black", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "黒 0"}, "", "E系列：E192"},
+        HintCase{"five_white_grey_grey_black", Panel::FiveBand, {"白 9", "灰 8", "灰 8", "黒 0"}, "", "E系列：E192"},
+        HintCase{"five_white_white_white_white", Panel::FiveBand, {"白 9", "白 9", "白 9", "白 9"}, "", kNone},
+        HintCase{"five_yellow_violet_black_brown", Panel::FiveBand, {"黄 4", "紫 7", "黒 0", "茶 1"}, "", "E系列：E3, E6, E12, E24, E192"},
+        // three digits near both ends of E96 and E192
+        HintCase{"chip_1000", Panel::FourChar, {"1", "0", "0", "0"}, "", kAll},
+        HintCase{"chip_1010", Panel::FourChar, {"1", "0", "1", "0"}, "", "E系列：E192"},
+        HintCase{"chip_1020", Panel::FourChar, {"1", "0", "2", "0"}, "", "E系列：E96, E192"},
+        HintCase{"chip_1030", Panel::FourChar, {"1", "0", "3", "0"}, "", kNone},
+        HintCase{"chip_9090", Panel::FourChar, {"9", "0", "9", "0"}, "", "E系列：E48, E96, E192"},
+        HintCase{"chip_9100", Panel::FourChar, {"9", "1", "0", "0"}, "", "E系列：E24"},
+        HintCase{"chip_9190", Panel::FourChar, {"9", "1", "9", "0"}, "", kNone},
+        HintCase{"chip_9200", Panel::FourChar, {"9", "2", "0", "0"}, "", "E系列：E192"},
+        HintCase{"chip_9530", Panel::FourChar, {"9", "5", "3", "0"}, "", "E系列：E48, E96, E192"},
+        HintCase{"chip_9760", Panel::FourChar, {"9", "7", "6", "0"}, "", "E系列：E96, E192"},
+        HintCase{"chip_9880", Panel::FourChar, {"9", "8", "8", "0"}, "", "E系列：E192"},
+        HintCase{"chip_9900", Panel::FourChar, {"9", "9", "0", "0"}, "", kNone},
+        HintCase{"chip_4750", Panel::FourChar, {"4", "7", "5", "0"}, "", "E系列：E96, E192"},
+        HintCase{"chip_R001", Panel::FourChar, {"R", "0", "0", "1"}, "", kAll},
+        HintCase{"chip_4L75", Panel::FourChar, {"4", "L", "7", "5"}, "", "E系列：E96, E192"},
+        HintCase{"chip_0000", Panel::FourChar, {"0", "0", "0", "0"}, "", kNone},
+        HintCase{"chip_4R7", Panel::ThreeChar, {"4", "R", "7"}, "", kTwoDigit},
+        HintCase{"chip_R75", Panel::ThreeChar, {"R", "7", "5"}, "", "E系列：E24"},
+        HintCase{"chip_2L2", Panel::ThreeChar, {"2", "L", "2"}, "", kTwoDigit},
+        HintCase{"chip_910", Panel::ThreeChar, {"9", "1", "0"}, "", "E系列：E24"},
+        HintCase{"chip_0R5", Panel::ThreeChar, {"0", "R", "5"}, "", kNone},
+        HintCase{"chip_000", Panel::ThreeChar, {"0", "0", "0"}, "", kNone}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ToleranceAndOtherEnd, HintTest,
+    ::testing::Values(
+        HintCase{"yellow_violet_red_gold", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "金",
+                 "E系列：E3, E6, E12, E24\n許容範囲：4.465KΩ 〜 4.935KΩ"},
+        HintCase{"yellow_violet_red_blue", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "青",
+                 "E系列：E3, E6, E12, E24\n許容範囲：4.68825KΩ 〜 4.71175KΩ"},
+        HintCase{"brown_black_red_gold", Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"}, "金",
+                 "E系列：E3, E6, E12, E24\n許容範囲：950Ω 〜 1.05KΩ"},
+        HintCase{"brown_black_red_brown", Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"}, "茶",
+                 "E系列：E3, E6, E12, E24\n許容範囲：990Ω 〜 1.01KΩ\n逆から読むと：12Ω（E12, E24）"},
+        HintCase{"brown_black_orange_violet", Panel::FourBandOhms, {"茶 1", "黒 0", "橙 3"}, "紫",
+                 "E系列：E3, E6, E12, E24\n許容範囲：9.99KΩ 〜 10.01KΩ\n逆から読むと：73Ω（E系列なし）\n"
+                 "この向きの読みが有力です"},
+        HintCase{"brown_yellow_red_red", Panel::FourBandOhms, {"茶 1", "黄 4", "赤 2"}, "赤",
+                 "E系列：なし（読み取りを確認してください）\n許容範囲：1.372KΩ 〜 1.428KΩ\n"
+                 "逆から読むと：220KΩ（E3, E6, E12, E24）\n逆から読むほうが有力です"},
+        HintCase{"yellow_violet_black_green_first_band_no_tolerance", Panel::FourBandOhms, {"黄 4", "紫 7", "黒 0"}, "緑",
+                 "E系列：E3, E6, E12, E24\n許容範囲：46.765Ω 〜 47.235Ω"},
+        HintCase{"red_red_brown_silver_pf", Panel::FourBandFarads, {"赤 2", "赤 2", "茶 1"}, "銀",
+                 "E系列：E3, E6, E12, E24\n許容範囲：198ｐＦ 〜 242ｐＦ"},
+        HintCase{"brown_black_red_colourless_pf", Panel::FourBandFarads, {"茶 1", "黒 0", "赤 2"}, "無色",
+                 "E系列：E3, E6, E12, E24\n許容範囲：800ｐＦ 〜 1.2ｎＦ"},
+        HintCase{"green_blue_brown_red_pf", Panel::FourBandFarads, {"緑 5", "青 6", "茶 1"}, "赤",
+                 "E系列：E12, E24\n許容範囲：548.8ｐＦ 〜 571.2ｐＦ\n逆から読むと：21μＦ（E系列なし）\n"
+                 "この向きの読みが有力です"},
+        HintCase{"black_black_black_gold", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金", kNone},
+        HintCase{"five_brown_black_black_red_brown", Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"}, "茶",
+                 "E系列：E3, E6, E12, E24, E48, E96, E192\n許容範囲：9.9KΩ 〜 10.1KΩ\n"
+                 "逆から読むと：120Ω（E12, E24, E192）"},
+        HintCase{"five_red_red_black_brown_green", Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"}, "緑",
+                 "E系列：E3, E6, E12, E24\n許容範囲：2.189KΩ 〜 2.211KΩ\n逆から読むと：51KΩ（E24）"},
+        HintCase{"five_blue_red_violet_black_brown", Panel::FiveBand, {"青 6", "赤 2", "紫 7", "黒 0"}, "茶",
+                 "E系列：なし（読み取りを確認してください）\n許容範囲：620.73Ω 〜 633.27Ω\n"
+                 "逆から読むと：10.7KΩ（E96, E192）\n逆から読むほうが有力です"},
+        HintCase{"five_brown_grey_white_black_blue", Panel::FiveBand, {"茶 1", "灰 8", "白 9", "黒 0"}, "青",
+                 "E系列：E192\n許容範囲：188.5275Ω 〜 189.4725Ω\n逆から読むと：60.9GΩ（E系列なし）\n"
+                 "この向きの読みが有力です"},
+        HintCase{"five_white_white_white_white_colourless", Panel::FiveBand, {"白 9", "白 9", "白 9", "白 9"}, "無色",
+                 "E系列：なし（読み取りを確認してください）\n許容範囲：799.2GΩ 〜 1198.8GΩ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The range line of every 4-band marking at every tolerance, and of every
+// 5-band marking at the two tolerances with the most digits and the widest
+// spread, against the integer oracle behind the answer tests.
+TEST(HintTest, EveryRangeIsExact)
+{
+    const auto rangeLine = [](const std::string& hint) {
+        const std::size_t at = hint.find("許容範囲：");
+        return at == std::string::npos ? std::string() : hint.substr(at, hint.find('\n', at) - at);
+    };
+    const auto expected = [](std::uint64_t significand, int exponent, int hundredths,
+                             testing::Quantity quantity) {
+        const auto t = static_cast<std::uint64_t>(hundredths);
+        const auto low =
+            expectedAnswer(ExactValue{significand * (10000 - t), exponent - 4}, quantity);
+        const auto high =
+            expectedAnswer(ExactValue{significand * (10000 + t), exponent - 4}, quantity);
+        // The oracle stops below 10^12; the table above has the case beyond.
+        return low && high ? "許容範囲：" + *low + " 〜 " + *high : std::string();
+    };
+
+    for (const TolerancePart& tolerance : kTolerances) {
+        SCOPED_TRACE(std::string(tolerance.colour));
+        FakePanelView view;
+        Panels panels(view);
+        panels.pickTolerance(Panel::FourBandOhms, tolerance.colour);
+        for (int code = 10; code < 1000; ++code) {
+            const std::array<int, 3> digits{code / 100, code / 10 % 10, code % 10};
+            for (int band = 0; band < 3; ++band)
+                panels.pick(Panel::FourBandOhms, band,
+                            kDigitColours[static_cast<std::size_t>(digits[band])].text);
+            const std::uint64_t significand = static_cast<std::uint64_t>(code / 10);
+            panels.four.AR_SUM_Click();
+            ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR)),
+                      expected(significand, digits[2], tolerance.hundredths,
+                               testing::Quantity::Resistance))
+                << code;
+            panels.four.AC_SUM_Click();
+            ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR)),
+                      expected(significand, digits[2], tolerance.hundredths,
+                               testing::Quantity::Capacitance))
+                << code;
+        }
+    }
+
+    for (std::string_view colour : {"青", "紫"}) {
+        SCOPED_TRACE(std::string(colour));
+        FakePanelView view;
+        Panels panels(view);
+        panels.pickTolerance(Panel::FiveBand, colour);
+        for (int code = 10; code < 10000; ++code) {
+            const std::array<int, 4> digits{code / 1000, code / 100 % 10, code / 10 % 10,
+                                            code % 10};
+            for (int band = 0; band < 4; ++band)
+                panels.pick(Panel::FiveBand, band,
+                            kDigitColours[static_cast<std::size_t>(digits[band])].text);
+            panels.five.AR5_SUM_Click();
+            const std::string range = expected(static_cast<std::uint64_t>(code / 10), digits[3],
+                                               *toleranceOf(colour), testing::Quantity::Resistance);
+            if (!range.empty()) {
+                ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR5)), range) << code;
+            }
+        }
+    }
+}
+
+// --- when the hint comes and goes ------------------------------------------------
+
+void pickBands(Panels& panels, Panel panel, std::vector<std::string_view> items)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        panels.pick(panel, static_cast<int>(i), items[i]);
+}
+
+TEST(HintLifeTest, FourBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
+{
+    FakePanelView view;
+    Panels panels(view);
+    FourBandPanel& panel = panels.four;
+
+    // A tolerance pick with no answer shown writes no hint.
+    panels.pickTolerance(Panel::FourBandOhms, "金");
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR).empty());
+
+    pickBands(panels, Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"});
+    panel.AR_SUM_Click();
+    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24\n許容範囲：4.465KΩ 〜 4.935KΩ");
+
+    panels.pickTolerance(Panel::FourBandOhms, "銀");
+    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24\n許容範囲：4.23KΩ 〜 5.17KΩ");
+
+    // A two-colour rank empties AR_RANK2: no single tolerance, no range.
+    ASSERT_TRUE(view.selectText(Control::AR_RANK1, "金、黒"));
+    panel.AR_RANK1_Click();
+    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24");
+
+    // The capacitance answer takes over the box and its hint.
+    panels.pickTolerance(Panel::FourBandOhms, "金");
+    panel.AC_SUM_Click();
+    EXPECT_EQ(view.hint(Control::ANS_AR),
+              "E系列：E3, E6, E12, E24\n許容範囲：4.465ｎＦ 〜 4.935ｎＦ");
+
+    // A refused calculation leaves the answer, and so its hint.
+    view.clearHintLog();
+    view.select(Control::AR_OM_1, -1);
+    panel.AR_SUM_Click();
+    ASSERT_EQ(view.messages().size(), 1u);
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR).empty());
+    pickBands(panels, Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"});
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR).empty()); // the same colours again
+
+    // A band change clears the answer and the hint with it; a later
+    // tolerance pick brings neither back.
+    panels.pick(Panel::FourBandOhms, 2, "橙 3");
+    EXPECT_EQ(view.answer(Control::ANS_AR), "");
+    EXPECT_EQ(view.hintWrites(Control::ANS_AR), std::vector<std::string>{""});
+    panels.pickTolerance(Panel::FourBandOhms, "茶");
+    EXPECT_EQ(view.hintWrites(Control::ANS_AR), std::vector<std::string>{""});
+
+    panel.AR_SUM_Click();
+    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24\n許容範囲：46.53KΩ 〜 47.47KΩ");
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR_RK).empty());
+}
+
+TEST(HintLifeTest, TypingIntoTheAnswerBoxRemovesTheHintUntilTheNextAnswer)
+{
+    FakePanelView view;
+    Panels panels(view);
+    pickBands(panels, Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"});
+    panels.pickTolerance(Panel::FourBandOhms, "金");
+    panels.four.AR_SUM_Click();
+    ASSERT_FALSE(view.hint(Control::ANS_AR).empty());
+
+    view.clearEvents();
+    panels.four.ANS_AR_Edited();
+    EXPECT_EQ(view.hint(Control::ANS_AR), "");
+    EXPECT_TRUE(view.events().empty()); // the typed text stays
+    panels.pickTolerance(Panel::FourBandOhms, "茶");
+    EXPECT_EQ(view.hint(Control::ANS_AR), "");
+
+    panels.four.AR_SUM_Click();
+    EXPECT_EQ(view.hint(Control::ANS_AR),
+              "E系列：E3, E6, E12, E24\n許容範囲：990Ω 〜 1.01KΩ\n逆から読むと：12Ω（E12, E24）");
+
+    pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
+    panels.pickTolerance(Panel::FiveBand, "金");
+    panels.five.AR5_SUM_Click();
+    ASSERT_FALSE(view.hint(Control::ANS_AR5).empty());
+    panels.five.ANS_AR5_Edited();
+    EXPECT_EQ(view.hint(Control::ANS_AR5), "");
+    panels.pickTolerance(Panel::FiveBand, "茶");
+    EXPECT_EQ(view.hint(Control::ANS_AR5), "");
+
+    for (Panel panel : {Panel::ThreeChar, Panel::FourChar}) {
+        const Control box = Panels::answerBox(panel);
+        if (panel == Panel::ThreeChar)
+            pickBands(panels, panel, {"4", "R", "7"});
+        else
+            pickBands(panels, panel, {"4", "R", "7", "0"});
+        panels.calculate(panel);
+        ASSERT_FALSE(view.hint(box).empty());
+        panel == Panel::ThreeChar ? panels.three.ANS_CR_Edited() : panels.chip4.ANS_CR4_Edited();
+        EXPECT_EQ(view.hint(box), "");
+    }
+    // Each box's hint is its own.
+    EXPECT_FALSE(view.hint(Control::ANS_AR).empty());
+}
+
+TEST(HintLifeTest, FiveBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
+{
+    FakePanelView view;
+    Panels panels(view);
+    pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
+    panels.five.AR5_SUM_Click();
+    EXPECT_EQ(view.hint(Control::ANS_AR5), std::string(kAll));
+
+    panels.pickTolerance(Panel::FiveBand, "茶");
+    EXPECT_EQ(view.hint(Control::ANS_AR5), std::string(kAll) +
+                                               "\n許容範囲：9.9KΩ 〜 10.1KΩ\n"
+                                               "逆から読むと：120Ω（E12, E24, E192）");
+    panels.pickTolerance(Panel::FiveBand, "金");
+    EXPECT_EQ(view.hint(Control::ANS_AR5), std::string(kAll) + "\n許容範囲：9.5KΩ 〜 10.5KΩ");
+
+    panels.pick(Panel::FiveBand, 0, "赤 2");
+    EXPECT_EQ(view.answer(Control::ANS_AR5), "");
+    EXPECT_EQ(view.hint(Control::ANS_AR5), "");
+    view.clearHintLog();
+    panels.pickTolerance(Panel::FiveBand, "茶");
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR5).empty());
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR5_RK).empty());
+    // The 4-band panel's box is not the 5-band panel's.
+    EXPECT_TRUE(view.hintWrites(Control::ANS_AR).empty());
+}
+
+TEST(HintLifeTest, ChipHintGoesWheneverItsAnswerIsCleared)
+{
+    for (Panel panel : {Panel::ThreeChar, Panel::FourChar}) {
+        const bool four = panel == Panel::FourChar;
+        SCOPED_TRACE(four ? "CR4" : "CR");
+        const Control box = Panels::answerBox(panel);
+        const Control first = Panels::firstList(panel);
+        const std::vector<std::string_view> code =
+            four ? std::vector<std::string_view>{"4", "R", "7", "0"}
+                 : std::vector<std::string_view>{"4", "R", "7"};
+        FakePanelView view;
+        Panels panels(view);
+
+        pickBands(panels, panel, code);
+        panels.calculate(panel);
+        EXPECT_EQ(view.hint(box), four ? "E系列：E3, E6, E12, E24, E192" : kTwoDigit);
+
+        // A missing position refuses and leaves answer and hint.
+        view.clearHintLog();
+        view.select(controlAt(first, 0), -1);
+        panels.calculate(panel);
+        EXPECT_TRUE(view.hintWrites(box).empty());
+
+        // A changed position clears both.
+        panels.pick(panel, 0, "5");
+        EXPECT_EQ(view.answer(box), "");
+        EXPECT_EQ(view.hintWrites(box), std::vector<std::string>{""});
+
+        // A refused second marker clears both.
+        panels.calculate(panel);
+        ASSERT_FALSE(view.hint(box).empty());
+        panels.pick(panel, 0, "L");
+        ASSERT_EQ(view.messages().size(), 2u);
+        EXPECT_EQ(view.answer(box), "");
+        EXPECT_EQ(view.hint(box), "");
+
+        // With the other marker gone, the calculation's own refusal clears
+        // them again once an answer has come back.
+        panels.pick(panel, 1, "1");
+        panels.calculate(panel); // the refused "L" is now the only marker
+        ASSERT_FALSE(view.hint(box).empty());
+        view.select(controlAt(first, 2), 10); // "R" shown beside the "L"
+        panels.calculate(panel);
+        EXPECT_EQ(view.answer(box), "");
+        EXPECT_EQ(view.hint(box), "");
+    }
+}
+
+} // namespace
+} // namespace pelquin
