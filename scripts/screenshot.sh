@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Saves the main window at 100 % and 200 % scale, empty and with an answer in
-# every panel, and the version window. Builds nothing: pass a build folder that holds the tool.
-# Usage: xvfb-run -a scripts/screenshot.sh BUILD_DIR OUT_DIR
+# Saves the main window at 100 % and 200 % scale, empty, with an answer in
+# every panel and with an answer's hint showing, and the version window.
+# Builds nothing: pass a build folder that holds the tool.
+# Usage: xvfb-run -a -s "-screen 0 1920x1200x24" scripts/screenshot.sh BUILD_DIR OUT_DIR
+# (the hint shots are taken from the screen, which must hold the window at 200 %)
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR OUT_DIR" >&2; exit 2; }
 tool="$1/tests/ui/pelquin_screenshot"
@@ -11,6 +13,7 @@ mkdir -p "$2"
 for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00.png"
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-filled.png" --filled
+    QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-hint.png" --hint
     QT_SCALE_FACTOR=$scale "$tool" "$2/version-${scale}00.png" --version
 done
 ls "$2"

@@ -1,6 +1,7 @@
-// Saves the main window as a PNG, empty or with an answer in every panel, or
-// the version window opened from the main window's menu.
-// Usage: pelquin_screenshot OUT.png [--filled | --version]
+// Saves the main window as a PNG, empty or with an answer in every panel, the
+// same with the mouse resting on an answer's hint, or the version window
+// opened from the main window's menu.
+// Usage: pelquin_screenshot OUT.png [--filled | --hint | --version]
 #include "application.h"
 #include "main_form.h"
 
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -60,13 +63,42 @@ void fill(MainForm& window)
     press(window, "CR4_SUM");
 }
 
+// brown black black red, brown: 10KΩ, and 120Ω when read from the other end
+void fillHint(MainForm& window)
+{
+    fill(window);
+    pick(window, Control::AR5_OM_0, 1);
+    pick(window, Control::AR5_OM_1, 0);
+    pick(window, Control::AR5_OM_2, 0);
+    pick(window, Control::AR5_OM_3, 2);
+    press(window, "AR5_SUM");
+}
+
+// The tooltip is a window of its own, so the shot is taken from the screen
+// around both.
+QPixmap grabWithTooltip(QWidget& window, QWidget* box)
+{
+    const QPoint inside = box->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &help);
+    // Time for the tooltip to appear and be drawn.
+    QEventLoop wait;
+    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    wait.exec();
+    QRect area = window.frameGeometry();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            area = area.united(w->frameGeometry());
+    return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: pelquin_screenshot OUT.png [--filled | --version]\n", stderr);
+        std::fputs("usage: pelquin_screenshot OUT.png [--filled | --hint | --version]\n", stderr);
         return 2;
     }
     pelquin::ui::prepareApplication();
@@ -76,6 +108,8 @@ int main(int argc, char* argv[])
     MainForm window;
     if (mode == "--filled")
         fill(window);
+    if (mode == "--hint")
+        fillHint(window);
     window.show();
     QWidget* target = &window;
     if (mode == "--version") {
@@ -88,7 +122,9 @@ int main(int argc, char* argv[])
     QTimer::singleShot(500, &app, [&] {
         // The frame comes from the window manager, if any; the window's own
         // pixels are what this program draws.
-        const QPixmap shot = target->grab();
+        const QPixmap shot =
+            mode == "--hint" ? grabWithTooltip(window, window.panelView().answer(Control::ANS_AR5))
+                             : target->grab();
         status = shot.save(out) ? 0 : 1;
         if (status != 0)
             std::fprintf(stderr, "pelquin_screenshot: cannot write %s\n", argv[1]);
