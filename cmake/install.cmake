@@ -11,8 +11,6 @@ endif()
 # One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
 # menu, the icon theme and software centres all find the same program.
 set(PELQUIN_APP_ID "org.example.Pelquin")
-# Date of the release that PROJECT_VERSION names; move both together.
-set(PELQUIN_RELEASE_DATE "2026-12-22")
 
 set(pelquin_resources ${CMAKE_CURRENT_LIST_DIR}/../resources)
 cmake_path(NORMAL_PATH pelquin_resources)
