@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where `cmake --install` and the Debian package put Pelquin: the executable,
 # the desktop entry, the hicolor icons, the AppStream metainfo and the manual
 # page, each in the place a freedesktop desktop or man looks for it.

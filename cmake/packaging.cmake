@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by `cpack -G DEB` (or the `package` target) from the
 # install rules in install.cmake. Its name and version are the project's own.
 set(CPACK_GENERATOR "DEB")

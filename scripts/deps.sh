@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that a build needs and that are missing.
 # Usage: scripts/deps.sh GROUP...   groups: build ui package test windows
 # Uses sudo when not run as root. Installs nothing that is already there.

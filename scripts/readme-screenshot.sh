@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes docs/screenshot.png, which is also the AppStream screenshot: starts the
 # real pelquin on an Xvfb display managed by openbox, fills every panel from the
 # keyboard as a user would (Tab to a list, Down to walk its items, Space on a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves the main window at 100 % and 200 % scale, empty and with an answer in
 # every panel, and the version window. Builds nothing: pass a build folder that holds the tool.
 # Usage: xvfb-run -a scripts/screenshot.sh BUILD_DIR OUT_DIR

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, checks that every file states its licence and copyright,
 # builds every configuration from nothing and runs every test: the debug build with
 # warnings as errors, the same tests under AddressSanitizer and

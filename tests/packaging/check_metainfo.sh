@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed AppStream metainfo validates, launches the installed desktop
 # entry and announces the release the build is, on its date.
 # Usage: check_metainfo.sh BUILD_DIR APP_ID VERSION RELEASE_DATE

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package's control fields and files: computed library dependencies, the
 # recommended Japanese font and Qt translations, the project's version with the
 # Debian revision, and the desktop files where a desktop finds them once the

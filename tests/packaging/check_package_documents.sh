@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The documents the package carries for Debian: a machine-readable copyright
 # file whose licences are those the metainfo declares, each with its text on
 # the system; a changelog whose entry is the package's version and the release

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lintian finds no error and no warning in the package; the tags that do not
 # apply are overridden, each with its reason, in the package's own overrides
 # file, and the check fails on an override that no longer matches a tag.
