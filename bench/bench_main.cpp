@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the benchmarks; with the window benchmarks built in, inside a
 // QApplication on the offscreen platform unless another one is asked for.
 // Exits non-zero when any benchmark reported an error, so that a check that

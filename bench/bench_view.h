@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A panel view over plain arrays, for timing the panels without any window:
 // selections are set directly, answers are kept as strings, a message box
 // only counts. Small on purpose, so the figures are the panels' own cost.

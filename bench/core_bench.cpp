@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work behind one user action, through the panels alone: what is left
 // once the window is taken away.
 #include "band_panels.h"

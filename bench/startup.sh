@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark: runs the main-window probe and the bare-window probe in
 # turn (A B A B ...) after one warm-up run of each, all under one Xvfb server,
 # and prints the median time from launch to the first painted frame, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probe: builds one window, shows it, and on its first painted frame
 // prints how long that took and how much memory the process had used at its
 // peak, then quits. Built twice from this file: with PELQUIN_PROBE_MAIN_FORM

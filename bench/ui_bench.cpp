@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work behind one user action through the real main window, from the
 // event a control receives to the answer text set in its box, and the load
 // step that builds and fills the window. Controls are found by their names.

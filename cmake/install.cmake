@@ -1,6 +1,10 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where `cmake --install` and the Debian package put Pelquin: the executable,
-# the desktop entry, the hicolor icons and the AppStream metainfo, each in the
-# place a freedesktop desktop looks for it.
+# the desktop entry, the hicolor icons, the AppStream metainfo and the manual
+# page, each in the place a freedesktop desktop or man looks for it.
 include(GNUInstallDirs)
 
 if(NOT TARGET pelquin)
@@ -11,8 +15,6 @@ endif()
 # One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
 # menu, the icon theme and software centres all find the same program.
 set(PELQUIN_APP_ID "org.example.Pelquin")
-# Date of the release that PROJECT_VERSION names; move both together.
-set(PELQUIN_RELEASE_DATE "2026-12-22")
 
 set(pelquin_resources ${CMAKE_CURRENT_LIST_DIR}/../resources)
 cmake_path(NORMAL_PATH pelquin_resources)
@@ -39,4 +41,24 @@ foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
     RENAME ${PELQUIN_APP_ID}.png)
 endforeach()
 
+# FILE.gz beside a configured FILE in the build tree, made by the build with
+# gzip -9n, as Debian wants manual pages and changelogs: no name or time stamp
+# in the header, so the same text gives the same bytes.
+set(pelquin_gzipped "")
+function(pelquin_gzip file)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND gzip -9 -n -k -f ${file}
+    DEPENDS ${file}
+    COMMENT "Compressing ${file}"
+    VERBATIM)
+  set(pelquin_gzipped ${pelquin_gzipped} ${file}.gz PARENT_SCOPE)
+endfunction()
+
+if(UNIX)
+  configure_file(${pelquin_resources}/pelquin.1.in ${CMAKE_BINARY_DIR}/man/pelquin.1 @ONLY)
+  pelquin_gzip(${CMAKE_BINARY_DIR}/man/pelquin.1)
+  install(FILES ${CMAKE_BINARY_DIR}/man/pelquin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
+add_custom_target(pelquin_documents ALL DEPENDS ${pelquin_gzipped})

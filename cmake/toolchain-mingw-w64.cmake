@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads),
 # package g++-mingw-w64-x86-64-posix. Everything is linked statically, so the
 # executables run under Wine (or on Windows) without MinGW's DLLs beside them.

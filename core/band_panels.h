@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two colour-band panels: the 4-band panel (resistance or capacitance,
 // tolerance or two-colour rank) and the 5-band panel (resistance).
 #pragma once

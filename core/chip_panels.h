@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two chip-resistor panels: 3-character and 4-character printed codes.
 // Without R or L the last position is the multiplier exponent; R or L in any
 // position is the decimal point, and L also multiplies by 10^6. At most one

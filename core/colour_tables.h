@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The vocabulary of the markings: digit colours, tolerance colours and their
 // letter codes, the two-colour rank marking of capacitors, and the characters
 // of chip-resistor codes. The window fills its lists from these same arrays,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading composed code texts as numbers, and writing numbers as answer texts.
 //
 // How a pick becomes an answer text: a panel stores what the user picked (a

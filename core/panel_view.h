@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the panels need from the window. The window implements this over its
 // controls; the tests implement it with a recording fake. Panels never see a
 // widget.

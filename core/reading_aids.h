@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading aids: the hint an answer box carries beside its answer. It tells
 // whether the value is one that parts are made in (the E-series of IEC 60063),
 // what range the picked tolerance allows, and, for colour bands, what the same

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes into the readers and the display rules. Each check below is
 // a property that must hold for every input, not only for the texts the
 // panels compose; a failed one aborts so that libFuzzer keeps the input.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding and starting the operating system's System Information tool.
 //
 // GetKeyValue and StartSysInfo are written once, over the small interfaces

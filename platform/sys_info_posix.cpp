@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The OS layer for Linux and other POSIX desktops, which have no registry
 // and no MSINFO32. The registry here knows a single value: the System
 // Information path answers with the first desktop system-information

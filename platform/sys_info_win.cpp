@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The OS layer for Windows: the registry through advapi32's ANSI functions,
 // the file test from the file's attributes, and the program start through
 // CreateProcess with the path as the program itself, so no command

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keeps the benchmarks from rotting: builds them and runs each once, briefly.
 # Fails when a benchmark does not build or does not run, never on its figures.
 # Usage: scripts/bench-smoke.sh [build-dir]   default: the release preset in build/release

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that a build needs and that are missing.
 # Usage: scripts/deps.sh GROUP...   groups: build ui package test windows
 # Uses sudo when not run as root. Installs nothing that is already there.
@@ -7,7 +12,7 @@ set -euo pipefail
 pkgs_build="g++ cmake make pkg-config"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
 pkgs_package="dpkg-dev file"
-pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils"
+pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox"
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64"
 
 wanted=""

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with the fuzz preset (clang, libFuzzer, address and
 # undefined-behaviour sanitizers) and runs the readers' target.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Pelquin's Debian package from nothing and installs it with apt, which
 # also brings its libraries and the recommended Japanese font.
 set -euo pipefail

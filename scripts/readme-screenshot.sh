@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: starts the real pelquin on an Xvfb display, fills
-# every panel from the keyboard as a user would (Tab to a list, Down to walk its
-# items, Space on a calculate button) and photographs the window.
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes docs/screenshot.png, which is also the AppStream screenshot: starts the
+# real pelquin on an Xvfb display managed by openbox, fills every panel from the
+# keyboard as a user would (Tab to a list, Down to walk its items, Space on a
+# calculate button) and photographs the window with the title bar and border
+# that openbox gives it, as a desktop shows it.
 # Usage: scripts/readme-screenshot.sh [PELQUIN_EXECUTABLE]
 #   Without an argument it builds build/run/app/pelquin as scripts/run.sh does.
 set -euo pipefail
@@ -22,12 +29,34 @@ if [ -z "${PELQUIN_SCREENSHOT_DISPLAY:-}" ]; then
 fi
 
 exe=$1
+# Xvfb alone has no window manager: windows would have no title bar.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm" 2>/dev/null || { echo "readme-screenshot: openbox ended" >&2; exit 1; }
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    { echo "readme-screenshot: openbox did not take the display" >&2; exit 1; }
+
 "$exe" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1)
 [ -n "$window" ] || { echo "readme-screenshot: no Pelquin window" >&2; exit 1; }
+# The frame openbox puts around the window: its ancestor just below the root.
+parent_of() {
+    xwininfo -children -id "$1" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+frame=$window
+while parent=$(parent_of "$frame") && [ -n "$parent" ] && [ "$((parent))" -ne "$((root))" ]; do
+    frame=$((parent))
+done
+[ "$frame" -ne "$window" ] || { echo "readme-screenshot: openbox did not frame the window" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
@@ -63,5 +92,5 @@ sleep 0.5
 
 kill -0 "$pid" 2>/dev/null || { echo "readme-screenshot: pelquin ended" >&2; exit 1; }
 mkdir -p "$(dirname "$out")"
-import -window "$window" "png:$out"
+import -window "$frame" "png:$out"
 echo "wrote $out ($(identify -format '%wx%h' "$out"))"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates the program icon's PNG sizes from the SVG drawings in resources/icons.
 # The PNGs are committed; this is only needed after a drawing changes.
 # Needs rsvg-convert (Debian: librsvg2-bin) and pngquant (Debian: pngquant).

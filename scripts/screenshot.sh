@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves the main window at 100 % and 200 % scale, empty, with an answer in
 # every panel and with an answer's hint showing, and the version window.
 # Builds nothing: pass a build folder that holds the tool.

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every configuration from nothing and runs every test:
-# the debug build with warnings as errors, the same tests under AddressSanitizer and
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what is missing, checks that every file states its licence and copyright,
+# builds every configuration from nothing and runs every test: the debug build with
+# warnings as errors, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer and once more built by Clang, a bounded fuzzing run of the number readers, the Windows
 # build under Wine, and one short pass of the benchmarks.
 set -euo pipefail
@@ -14,6 +20,9 @@ scripts/deps.sh build ui test
 
 step "formatting (.clang-format)"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+step "licence and copyright of every file (reuse lint)"
+reuse lint
 
 for preset in dev asan clang; do
     step "$preset: configure and build from nothing"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds Pelquin for 64-bit Windows with MinGW-w64 (the `windows` preset) from
 # nothing and runs every test executable under Wine, in a throw-away Wine prefix that is
 # removed afterwards. Exits non-zero when a test fails, crashes or runs out of time.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two Japanese faces of the windows, asked for by family list so that a
 // machine without the Windows fonts falls back to the free IPA fonts and then
 // to Noto Sans CJK JP, without touching the system's font configuration.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MAIN_F: the four marking panels in one window. The window builds the
 // controls at their fixed places, fills the lists once, and hands every user
 // event to the panel it belongs to; the panels decide everything else.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small colour swatches drawn in front of the colour items of the band lists,
 // so that a colour can be matched by eye as well as by name.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitting texts into the fixed control sizes. The free Japanese fonts run
 // wider than the ones the layout was drawn with, so a control whose texts do
 // not fit gets a slightly smaller font instead of a larger box.

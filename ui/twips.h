@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Layout in twips (1/1440 inch), converted through the widget's logical DPI so
 // that the windows keep their proportions at any display scale.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // VER_F, the version window: program title and version, the support page
 // address, a usage notice, and the button that starts the operating system's
 // System Information tool.

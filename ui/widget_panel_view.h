@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panel view over Qt widgets: the core's controls mapped to the window's
 // lists and answer boxes. Texts cross between std::string and QString here and
 // nowhere else.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tables are written out here with escapes so that a look-alike
 // character (a half-width digit, an ASCII percent, a comma for the
 // ideographic comma) cannot pass unnoticed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer a marking must produce, worked out with integers only: the
 // marking's value as significand × 10^exponent, the unit range picked by the
 // count of digits, and the answer text built digit by digit. It shares no code

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A panel view without a window: lists filled from the same tables the main
 // window uses, answer boxes as plain texts, and a log of everything the
 // panels asked the view to do, so a test can tell what was written, shown or

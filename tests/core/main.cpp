@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the core tests, optionally under a decimal-comma locale: the answers
 // must not change when the C library and the C++ streams write "4,7".
 //

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles a locale into LOCALE_DIR for the decimal-comma test run:
 #   cmake -DLOCALE_DIR=dir -DLOCALE=de_DE.UTF-8 -P make_locale.cmake
 # Never fails: without localedef or its sources the run that needs the locale

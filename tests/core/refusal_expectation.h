@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A refused calculation shows exactly one confirmation message and then moves
 // the focus to the list at fault; nothing else reaches the view.
 #pragma once

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree and unpacks it, for the
 # package checks that follow: OUT_DIR/pelquin.deb and OUT_DIR/root.
 # Usage: build_package.sh BUILD_DIR OUT_DIR

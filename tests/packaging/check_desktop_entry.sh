@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed desktop entry validates, and everything it names is installed:
 # the program it starts and the icon in every size of the hicolor theme.
 # Usage: check_desktop_entry.sh BUILD_DIR APP_ID

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each installed icon is the kind of picture its theme folder promises: an SVG
 # under scalable, a PNG of exactly NxN pixels under NxN.
 # Usage: check_icons.sh BUILD_DIR APP_ID

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed AppStream metainfo validates, launches the installed desktop
-# entry and announces the release the build is.
-# Usage: check_metainfo.sh BUILD_DIR APP_ID VERSION
+# entry and announces the release the build is, on its date.
+# Usage: check_metainfo.sh BUILD_DIR APP_ID VERSION RELEASE_DATE
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-build_dir=$1 app_id=$2 version=$3
+build_dir=$1 app_id=$2 version=$3 release_date=$4
 
 need_tools appstreamcli
 stage_install "$build_dir"
@@ -19,8 +24,8 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 [ -n "$launchable" ] || fail "no desktop-id launchable"
 [ -f "$root/usr/share/applications/$launchable" ] ||
     fail "launchable $launchable is not an installed desktop entry"
-grep -q "<release version=\"$version\"" "$metainfo" ||
-    fail "no release $version: $(grep -o '<release [^>]*>' "$metainfo" || echo none)"
+grep -q "<release version=\"$version\" date=\"$release_date\"" "$metainfo" ||
+    fail "no release $version of $release_date: $(grep -o '<release [^>]*>' "$metainfo" || echo none)"
 grep -q '<summary xml:lang="ja">' "$metainfo" || fail "no Japanese summary"
 grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
-echo "metainfo $app_id.metainfo.xml: valid, launches $launchable, release $version"
+echo "metainfo $app_id.metainfo.xml: valid, launches $launchable, release $version of $release_date"

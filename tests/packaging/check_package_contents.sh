@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package's control fields and files: computed library dependencies, the
-# recommended Japanese font and Qt translations, the project's version, and the
-# desktop files where a desktop finds them once the package is installed.
+# recommended Japanese font and Qt translations, the project's version with the
+# Debian revision, and the desktop files where a desktop finds them once the
+# package is installed.
 # Usage: check_package_contents.sh OUT_DIR APP_ID VERSION
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -25,7 +31,8 @@ for p in fonts-ipafont-gothic qt6-translations-l10n; do
     field_has "$recommends" "$p" || fail "Recommends lacks $p: $recommends"
 done
 pkg_version=$(dpkg-deb -f "$deb" Version)
-[ "$pkg_version" = "$version" ] || fail "package version $pkg_version, project version $version"
+[[ $pkg_version =~ ^${version//./\\.}-[1-9][0-9]*$ ]] ||
+    fail "package version $pkg_version is not project version $version with a Debian revision"
 
 missing=""
 for f in usr/bin/pelquin \

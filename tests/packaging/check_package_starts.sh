@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The executable unpacked from the package starts and keeps its window open:
 # killed by the timeout, not ended early, and nothing on stderr but the Qt
 # notices listed below.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On an X display, the executable unpacked from the package maps a visible
 # top-level window titled Pelquin, whose window class is the one the packaged
 # desktop entry claims, so a desktop shell puts the window under its menu entry.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the packaging checks: visible skips and the staged install.
 # A check that cannot run exits with this code, which ctest shows as skipped.
 readonly skip_code=77

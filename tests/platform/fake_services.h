@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stand-ins for the OS layer: a registry held in memory that counts opens and
 // closes, a file test over stored attributes, a starter that records what it
 // was asked to start, and a sink that records every message.

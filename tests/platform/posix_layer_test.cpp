@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real POSIX layer: finding a desktop system-information program on
 // PATH, the file test, and starting the program without a shell.
 #include "desktop.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for System Information in the Windows tests: it writes the
 // command line it was given to a file named after its own path plus
 // ".started", and ends. Written under a temporary name and then renamed, so

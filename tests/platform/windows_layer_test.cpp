@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real Windows layer: values this test writes to its own key under
 // HKEY_CURRENT_USER, read back through the ANSI registry functions; the file
 // test over real attributes; and starting a stand-in program.

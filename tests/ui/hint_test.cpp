@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading aid of each value answer box as the user and a screen reader
 // meet it: the box's tooltip and its accessible description, both following
 // the panel's answers, tolerance picks and the user's own typing.

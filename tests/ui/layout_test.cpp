@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where every control sits, which font it draws with, that no text is cut
 // off, and what a screen reader learns about each control.
 #include "main_form_fixture.h"

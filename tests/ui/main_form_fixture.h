@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A main window with a recording message sink, shown and active so that
 // keyboard focus behaves as on the desktop.
 #pragma once

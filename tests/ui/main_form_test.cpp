@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the user meets it: what the lists hold at start, where
 // the keyboard goes, how picks and presses reach the panels, and what never
 // counts as a pick.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves the main window as a PNG, empty or with an answer in every panel, the
 // same with the mouse resting on an answer's hint, or the version window
 // opened from the main window's menu.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stand-ins for the registry, the file test and the program start, so the
 // launcher button can be pressed without touching the machine.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program runs while either window is open and ends when both are
 // closed, in whichever order.
 #include "main_form.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How VER_F answers the keyboard and its buttons, the launcher wiring, and
 // how showVersionForm() loads, reuses and unloads the one window.
 #include "fake_system.h"

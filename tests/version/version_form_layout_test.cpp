@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What VER_F shows and where: texts code point for code point, the twips
 // layout, the window's kind, and that no text is cut at this scale.
 #include "fake_system.h"
