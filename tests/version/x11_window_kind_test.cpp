@@ -180,15 +180,7 @@ TEST_F(VersionWindowOnX11, BelongsToNoWindowAndSkipsTheTaskBarEachTimeItIsLoaded
 {
     const xcb_atom_t skipTaskbar = m_display.atom("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t normal = m_display.atom("_NET_WM_WINDOW_TYPE_NORMAL");
-    for (const char* load : {"first load", "loaded again after OK"}) {
-        if (std::strcmp(load, "first load") != 0) {
-            m_form->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus();
-            QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
-            runDeferredDeletes();
-            ASSERT_TRUE(m_form.isNull()) << load;
-            m_form = this->load();
-            ASSERT_TRUE(m_form) << load;
-        }
+    const auto check = [&](const char* load) {
         const xcb_window_t form = xWindow(m_form);
         EXPECT_EQ(m_display.property(form, XCB_ATOM_WM_TRANSIENT_FOR).type, XCB_ATOM_NONE)
             << load << ": a window manager keeps a transient window above its owner";
@@ -200,7 +192,18 @@ TEST_F(VersionWindowOnX11, BelongsToNoWindowAndSkipsTheTaskBarEachTimeItIsLoaded
         if (type.type != XCB_ATOM_NONE) {
             EXPECT_EQ(type.values, std::vector<std::uint32_t>{normal}) << load;
         }
-    }
+    };
+    check("first load");
+
+    // OK unloads the window; the menu item loads a new one, with a new X window.
+    m_form->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus();
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
+    runDeferredDeletes();
+    ASSERT_TRUE(m_form.isNull());
+    m_form = load();
+    ASSERT_TRUE(m_form);
+    check("loaded again after OK");
+
     EXPECT_FALSE(m_display.property(xWindow(&m_main), "_NET_WM_STATE").contains(skipTaskbar))
         << "the main window keeps its task bar button";
 }
