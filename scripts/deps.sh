@@ -9,7 +9,7 @@
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
 
-pkgs_build="g++ cmake make pkg-config"
+pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
 pkgs_package="dpkg-dev file"
 pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox"

@@ -8,6 +8,7 @@
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "twips.h"
+#include "window_kind.h"
 
 #include <QApplication>
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QString>
 
 #include <string_view>
@@ -107,14 +109,18 @@ QPointer<VersionForm>& openVersionForm()
 } // namespace
 
 VersionForm::VersionForm(platform::SystemServices services)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A plain window to Qt, not a dialog or a tool window: on X11 Qt marks
+    // those transient for the program, and a window manager may keep them
+    // above its other windows; on Windows a tool window has the slim caption.
+    // The hints give the fixed dialog frame; showEvent() tells the window
+    // system the rest.
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services), m_boxSink(std::make_unique<MessageBoxSink>(this)),
       m_sink(m_boxSink.get())
 {
     setObjectName(QStringLiteral("VER_F"));
-    // Qt leaves tool windows out when it decides whether the last window has
-    // closed; this one keeps the program running while it is open.
+    // Keeps the program running while it is open, as the main window does.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose, true);
     setModal(false);
@@ -209,6 +215,20 @@ void VersionForm::placeWindow()
     const QRect client = twipsRect(this, 2340, 1935, 6225, 4035);
     setFixedSize(client.size());
     setGeometry(client);
+}
+
+void VersionForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Sent before Qt maps or shows the native window, which exists by now. A
+    // spontaneous show is the window system's own (after minimising).
+    if (event->spontaneous())
+        return;
+    // Only the window systems the platform layer speaks to: not offscreen,
+    // and not Wayland, where a client cannot ask for any of this.
+    const QString system = QGuiApplication::platformName();
+    if (system == QLatin1String("xcb") || system == QLatin1String("windows"))
+        platform::makeUnlistedDialog(static_cast<platform::NativeWindow>(winId()));
 }
 
 void VersionForm::Form_Load()

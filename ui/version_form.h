@@ -7,8 +7,9 @@
 // System Information tool.
 //
 // The window is modeless and has no owner, so the main window stays usable and
-// may cover it. It lives from one showVersionForm() until OK or closing it
-// unloads it; the next showVersionForm() loads a fresh one.
+// may cover it; it has a fixed dialog frame and no task bar button. It lives
+// from one showVersionForm() until OK or closing it unloads it; the next
+// showVersionForm() loads a fresh one.
 #pragma once
 
 #include "sys_info.h"
@@ -34,6 +35,9 @@ public:
     // Where the "unavailable" message goes; nullptr restores the message box.
     // The sink must outlive the window or be swapped out before it dies.
     void setMessageSink(platform::MessageSink* sink);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();

@@ -24,6 +24,7 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -194,14 +195,23 @@ TEST_F(VersionFormLayout, ShowsTheProgramIcon)
     EXPECT_GE(colours.size(), 3);
 }
 
-TEST_F(VersionFormLayout, IsAFixedOwnerlessModelessToolWindow)
+TEST_F(VersionFormLayout, IsAFixedOwnerlessModelessWindow)
 {
     const Qt::WindowFlags flags = m_form->windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    // Neither a dialog nor a tool window to Qt: on X11 Qt makes both
+    // transient for the program, and a tool window has a slim caption on
+    // Windows.
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_FALSE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(m_form->parentWidget(), nullptr);
+    ASSERT_NE(m_form->windowHandle(), nullptr);
+    EXPECT_EQ(m_form->windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(m_form->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(m_form->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_FALSE(m_form->isModal());
