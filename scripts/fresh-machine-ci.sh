@@ -136,17 +136,23 @@ cleanup() {
 
 # The first process of the namespace: mounts what the tests need, runs the two README
 # commands in the chroot and unmounts again, the last mount first.
+mounted=()
+step=
 inside() {
-    local mounted=() step=
     unmount_all() {
-        local i
+        local rc=$? i left done=''
         for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
             umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
+            done+=" ${mounted[i]#"$root"}"
         done
+        say "unmounted:$done"
         mounted=()
-        local left
         left=$(mounts_under "$root")
-        [ -z "$left" ] || { echo "left mounted: ${left//$'\n'/ }" >&2; return 1; }
+        if [ -n "$left" ]; then
+            echo "left mounted: ${left//$'\n'/ }" >&2
+            exit 1
+        fi
+        exit "$rc"
     }
     on_signal() {
         [ -z "$step" ] || kill -TERM "$step" 2>/dev/null || true
