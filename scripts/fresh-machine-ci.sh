@@ -16,6 +16,7 @@
 # removed afterwards, also after a failure or a signal; what a killed run left there is
 # removed first. Its mounts are made in a mount and PID namespace of their own, so they are
 # never seen outside it and go, with every process started in the chroot, when it ends.
+# shellcheck disable=SC2317 # the clean-up functions run from traps
 set -euo pipefail
 
 suite=${PELQUIN_CHROOT_SUITE:-bookworm}
@@ -195,6 +196,9 @@ inside() {
     say "the README's run command, in the chroot under Xvfb: cd ~/pelquin && scripts/run.sh"
     in_chroot /bin/bash -c 'cd ~/pelquin && xvfb-run -a -s "-screen 0 1280x1024x24" scripts/fresh-machine-ci.sh --window-check' ||
         fail "the README's run command (scripts/run.sh) did not show a working window"
+
+    # The download cache is kept between runs; what the mirror no longer has goes.
+    in_chroot apt-get autoclean -qq || echo "warning: apt-get autoclean failed in the chroot" >&2
 }
 
 # In the chroot, on an Xvfb display: starts the run command, waits for its window, looks
@@ -310,12 +314,16 @@ main() {
     run_isolated "$src/scripts/fresh-machine-ci.sh" --inside
 }
 
-case ${1:-} in
---inside) inside ;;
---window-check) window_check ;;
-'') main ;;
-*)
-    echo "usage: $0" >&2
-    exit 2
-    ;;
-esac
+# One block, read whole before it runs: a run goes on as it began when the file changes.
+{
+    case ${1:-} in
+    --inside) inside ;;
+    --window-check) window_check ;;
+    '') main ;;
+    *)
+        echo "usage: $0" >&2
+        exit 2
+        ;;
+    esac
+    exit
+}
