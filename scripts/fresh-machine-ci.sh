@@ -19,7 +19,7 @@
 # shellcheck disable=SC2317 # the clean-up functions run from traps
 set -euo pipefail
 
-suite=${PELQUIN_CHROOT_SUITE:-bookworm}
+suite=bookworm # Debian 12, the release the README names; its other suites come from apt
 cache=${PELQUIN_CACHE:-/var/cache/pelquin}
 work=${PELQUIN_CHROOT_WORK:-/var/tmp/pelquin-fresh-machine}
 root=$work/root
