@@ -55,6 +55,18 @@ remove_tree() {
     rm -rf --one-file-system "$dir"
 }
 
+# The other processes that have file $1 open, with their commands.
+holders() {
+    local fd pid
+    for fd in /proc/[0-9]*/fd/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" = "$1" ] || continue
+        pid=${fd#/proc/}
+        pid=${pid%%/*}
+        if [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ]; then continue; fi
+        printf '\n  %s: %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    done
+}
+
 # "URI SUITE COMPONENT..." for each binary source in this machine's apt configuration,
 # one-line (sources.list) and deb822 (*.sources) alike.
 apt_sources() {
@@ -260,9 +272,10 @@ main() {
 
     mkdir -p "$cache/chroot/debs" "$cache/chroot/debootstrap" "$(dirname "$work")"
     exec 9>"$cache/chroot/lock"
+    # Every process of a run holds the lock, so no run removes a chroot another one is using.
     if ! flock -n 9; then
-        say "another run holds $cache/chroot/lock: waiting for it"
-        flock 9
+        say "another run holds $cache/chroot/lock: waiting up to 20 minutes for it"
+        flock -w 1200 9 || fail "$cache/chroot/lock is still held, by:$(holders "$cache/chroot/lock" | head -n 11)"
     fi
     trap cleanup EXIT
     trap 'exit 130' INT
