@@ -114,8 +114,8 @@ run_isolated() {
 
 stop_isolated() {
     [ -n "$isolated" ] || return 0
-    local first n
-    first=$(cat "/proc/$isolated/task/$isolated/children" 2>/dev/null || true)
+    local first='' n
+    read -r first _ <"/proc/$isolated/task/$isolated/children" 2>/dev/null || true
     [ -z "$first" ] || kill -TERM "$first" 2>/dev/null || true
     for ((n = 0; n < 30; n++)); do
         kill -0 "$isolated" 2>/dev/null || break
@@ -275,7 +275,8 @@ main() {
     # Every process of a run holds the lock, so no run removes a chroot another one is using.
     if ! flock -n 9; then
         say "another run holds $cache/chroot/lock: waiting up to 20 minutes for it"
-        flock -w 1200 9 || fail "$cache/chroot/lock is still held, by:$(holders "$cache/chroot/lock" | head -n 11)"
+        flock -w 1200 9 ||
+            fail "$cache/chroot/lock is still held, by:$(holders "$cache/chroot/lock" | head -n 11)"
     fi
     trap cleanup EXIT
     trap 'exit 130' INT
