@@ -19,7 +19,10 @@ step "packages"
 scripts/deps.sh build ui test
 
 step "formatting (.clang-format)"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# The sources are found without git: a source archive has no work tree, and a fresh
+# machine need not have git. The build folders and git's own are left out.
+find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 step "licence and copyright of every file (reuse lint)"
 reuse lint

@@ -31,6 +31,10 @@ fi
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-wine.XXXXXX")
 export WINEPREFIX
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine writes Unix file names in the locale's character set, and the tests make folders
+# with Japanese and accented names: without a UTF-8 locale (none is set on a minimal
+# system) take the C library's own C.UTF-8.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     rm -rf "$WINEPREFIX"
