@@ -1,0 +1,29 @@
+#include "font_preload.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
+namespace pelquin::platform {
+
+struct FontConfigurationPreload::Loader
+{
+    // fontconfig keeps the loaded configuration for the whole process; the
+    // toolkit's own FcInit() then finds it ready.
+    std::thread thread{[] { FcInit(); }};
+};
+
+FontConfigurationPreload::FontConfigurationPreload() : m_loader(std::make_unique<Loader>()) {}
+
+FontConfigurationPreload::~FontConfigurationPreload()
+{
+    wait();
+}
+
+void FontConfigurationPreload::wait()
+{
+    if (m_loader->thread.joinable())
+        m_loader->thread.join();
+}
+
+} // namespace pelquin::platform
