@@ -1,7 +1,7 @@
 // Build tool: turns the program icon's PNG sizes into a C++ source of pixel
 // words, so that the program hands its window icon over without decoding a
-// PNG at start-up (decoding the eight sizes was about a tenth of the main
-// window's start-up work).
+// PNG at start-up (decoding the eight sizes was some 8 % of the instructions
+// the main window's start-up ran).
 //
 // Usage: embed_icon_pixels OUTPUT.cpp PNG...
 // Each picture becomes premultiplied ARGB32, one 32-bit word a pixel, which
