@@ -5,6 +5,7 @@
 // Pelquin: one main window; the program ends when its last window closes.
 #include "application.h"
 #include "desktop.h"
+#include "font_preload.h"
 #include "main_form.h"
 
 #include <QApplication>
@@ -17,8 +18,10 @@ int main(int argc, char* argv[])
         std::fputs(pelquin::platform::kNoDesktopMessage.data(), stderr);
         return 1;
     }
+    pelquin::platform::FontConfigurationPreload fonts; // while the display connects
     QApplication app(argc, argv);
     pelquin::ui::prepareApplication();
+    fonts.wait();
     pelquin::ui::MainForm window;
     window.show();
     return QApplication::exec();

@@ -22,6 +22,7 @@
 
 #ifdef PELQUIN_PROBE_MAIN_FORM
 #include "application.h"
+#include "font_preload.h"
 #include "main_form.h"
 #else
 #include "fonts.h"
@@ -198,11 +199,15 @@ int main(int argc, char** argv)
     const double mainMs = clockMs(CLOCK_REALTIME);
     const bool stay = argc > 1 && std::string_view(argv[1]) == "--stay";
 
+#ifdef PELQUIN_PROBE_MAIN_FORM
+    // What the program's own main() does before its window, so that it counts.
+    pelquin::platform::FontConfigurationPreload fonts;
+#endif
     QApplication app(argc, argv);
     const double appMs = clockMs(CLOCK_REALTIME);
 #ifdef PELQUIN_PROBE_MAIN_FORM
-    // What the program's own main() does before its window, so that it counts.
     pelquin::ui::prepareApplication();
+    fonts.wait();
     auto window = std::make_unique<pelquin::ui::MainForm>();
 #else
     auto window = bareWindow();

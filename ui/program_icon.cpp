@@ -4,24 +4,23 @@
 
 #include "program_icon.h"
 
-#include <QSize>
-#include <QString>
+#include "program_icon_pixels.h"
 
-// The pictures live in the static library, whose resources must be registered
-// by hand; Q_INIT_RESOURCE only works outside a namespace.
-static void registerIconResources()
-{
-    Q_INIT_RESOURCE(pelquin);
-}
+#include <QImage>
+#include <QPixmap>
 
 namespace pelquin::ui {
 
 QIcon programIcon()
 {
-    registerIconResources();
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/pelquin-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels& size : programIconPixels()) {
+        // The image reads the words in place; the pixmap shares them, as they
+        // are already in the raster back end's own format.
+        const QImage image(reinterpret_cast<const uchar*>(size.argb), size.side, size.side,
+                           size.side * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -25,7 +25,8 @@ std::optional<QColor> swatchColour(const QString& colourWord);
 QList<QString> colourWords(const QString& itemText);
 
 // One swatch per colour word, `swatch` pixels each, side by side with a small
-// gap; a word without a colour leaves its place empty.
+// gap; a word without a colour leaves its place empty. The pictures are drawn
+// when the icon is first painted or asked for a pixmap.
 QIcon swatchIcon(const QList<QString>& words, QSize swatch);
 
 // The width an icon of `count` swatches takes.

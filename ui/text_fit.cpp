@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtMath>
 
 namespace pelquin::ui {
 
@@ -82,32 +84,47 @@ QRect textArea(const QWidget* control, int iconWidth)
 
 namespace {
 
-struct TextExtent
+// The widest of the texts in `font` at the control's resolution. Seven lists
+// hold the same digit colours, seven the same chip characters, the swatch
+// fitting asks again for every swatch width, and the quarter-point steps of
+// a shrinking control mostly round to a pixel size already tried: the
+// answers are kept. Sizes that round to the same pixel size are drawn by the
+// same font engine and measure alike, so the key names the pixel size drawn
+// rather than the size asked for, and everything else the measurement
+// depends on.
+int widestText(const QWidget* control, const QFont& font, const QStringList& texts)
 {
-    int height;
-    int widest;
-};
-
-// The line height and the widest of the texts in `font` at the control's
-// resolution. Seven lists hold the same digit colours, seven the same chip
-// characters, and the swatch fitting asks again for every swatch width: the
-// texts were shaped some six hundred times at start-up, so the answers are
-// kept. The key holds everything the measurement depends on.
-TextExtent textExtent(const QWidget* control, const QFont& font, const QStringList& texts)
-{
-    static QHash<QString, TextExtent> known;
+    static QHash<QString, int> known;
     constexpr QChar kSeparator(0x1f);
-    const QString key = font.key() + kSeparator + font.families().join(kSeparator) + kSeparator +
+    QFont drawn(font, control);
+    const qreal pixels = QRawFont::fromFont(drawn).pixelSize();
+    if (pixels > 0 && pixels == qRound(pixels))
+        drawn.setPixelSize(qRound(pixels));
+    const QString key = drawn.key() + kSeparator + drawn.families().join(kSeparator) + kSeparator +
                         QString::number(control->logicalDpiY()) + kSeparator +
                         texts.join(kSeparator);
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
     const QFontMetrics metrics(font, control);
-    TextExtent extent{metrics.height(), 0};
+    int widest = 0;
     for (const QString& text : texts)
-        extent.widest = qMax(extent.widest, metrics.horizontalAdvance(text));
-    known.insert(key, extent);
-    return extent;
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    known.insert(key, widest);
+    return widest;
+}
+
+// No text is wider than its characters times the widest advance of the
+// font, which the font states without loading a glyph. Shaping a text loads
+// every one of its glyphs at the size tried, and most of the texts measured
+// here (list items, answers) are not on screen when the window first shows;
+// the bound settles most controls without that. It assumes the font holds
+// the characters and kerns nothing apart, as the Japanese faces do.
+int widestBound(const QWidget* control, const QFont& font, const QStringList& texts)
+{
+    qsizetype longest = 0;
+    for (const QString& text : texts)
+        longest = qMax(longest, text.toUcs4().size());
+    return qCeil(static_cast<qreal>(longest) * QFontMetricsF(font, control).maxWidth());
 }
 
 } // namespace
@@ -115,8 +132,10 @@ TextExtent textExtent(const QWidget* control, const QFont& font, const QStringLi
 bool textsFit(const QWidget* control, const QFont& font, const QStringList& texts, int iconWidth)
 {
     const QRect area = textArea(control, iconWidth);
-    const TextExtent extent = textExtent(control, font, texts);
-    return extent.height <= area.height() && extent.widest <= area.width();
+    if (QFontMetrics(font, control).height() > area.height())
+        return false;
+    return widestBound(control, font, texts) <= area.width() ||
+           widestText(control, font, texts) <= area.width();
 }
 
 void setFittingFont(QWidget* control, const QFont& stated, const QStringList& texts)

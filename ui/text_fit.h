@@ -25,7 +25,8 @@ inline constexpr qreal kSmallestFontShare = 0.8;
 QRect textArea(const QWidget* control, int iconWidth = 0);
 
 // Whether every text fits the control's text area, in width and in height,
-// with `font`.
+// with `font`. The texts are shaped only where a bound taken from the font's
+// widest advance leaves it open.
 bool textsFit(const QWidget* control, const QFont& font, const QStringList& texts,
               int iconWidth = 0);
 
