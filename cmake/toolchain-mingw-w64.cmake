@@ -1,19 +1,7 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads),
-# package g++-mingw-w64-x86-64-posix. Everything is linked statically, so the
-# executables run under Wine (or on Windows) without MinGW's DLLs beside them.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(PELQUIN_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${PELQUIN_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${PELQUIN_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${PELQUIN_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${PELQUIN_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Cross build of Pelquin for 64-bit Windows with Debian's MinGW-w64. Everything is
+# linked statically, so the executables run under Wine (or on Windows) without
+# MinGW's DLLs beside them.
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw-w64-base.cmake)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 

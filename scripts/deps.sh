@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows
+# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
 
@@ -9,6 +9,8 @@ pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
 pkgs_package="dpkg-dev file"
 pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils"
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64"
+# Qt for Windows is built from Debian's source package with the host's Qt tools.
+pkgs_winqt="dpkg-dev ninja-build perl qt6-base-dev"
 
 wanted=""
 for group in "$@"; do
