@@ -422,10 +422,14 @@ TEST_F(MainFormTest, RankItemsShowTheirTwoSwatchesInTheOpenList)
     box->showPopup();
     QAbstractItemView* popup = box->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
-    const QImage shot = popup->viewport()->grab().toImage();
-    const qreal ratio = shot.devicePixelRatio();
     const auto countLike = [&](int row, const std::function<bool(const QColor&)>& like) {
-        const QRect rect = popup->visualRect(popup->model()->index(row, 0));
+        // The Windows style's open list shows ten rows and scrolls to the rest.
+        const QModelIndex index = popup->model()->index(row, 0);
+        popup->scrollTo(index);
+        const QRect rect = popup->visualRect(index);
+        EXPECT_TRUE(popup->viewport()->rect().contains(rect)) << row;
+        const QImage shot = popup->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
         int hits = 0;
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)
