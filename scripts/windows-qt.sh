@@ -60,7 +60,8 @@ key_text=$(
     printf 'qt6-base %s\n' "$qt_deb_version"
     printf 'mingw-w64 g++ %s\n' "$gcc_version"
     printf '%s\n' "${configure_options[@]}"
-    cat "$toolchain"
+    # What the toolchain file does, not how it is commented.
+    grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain"
 )
 key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pelquin.exe as Windows sees the file: the version information of Explorer's
 // file properties, the icon of Explorer, the task bar and Alt+Tab in every
 // drawn size, and a windowed program that needs no DLL beside it.
