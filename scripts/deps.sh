@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt
+# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt winpkg
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
 
@@ -11,6 +11,8 @@ pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth cl
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.
 pkgs_winqt="dpkg-dev ninja-build perl python3 qt6-base-dev"
+# The Windows installer and zip, and their checks (7-Zip reads the installer's contents).
+pkgs_winpkg="nsis python3 7zip unzip file xvfb xauth"
 
 wanted=""
 for group in "$@"; do
