@@ -126,6 +126,20 @@ snapshot() {
     cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | sed -n 's/^\(\[[^]]*\]\).*/\1/p' |
         sort >"$1.keys"
 }
+
+step "the installer's licence page"
+# A small Windows program starts the installer, reads the text of its licence page as the
+# window shows it and ends it again.
+x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -municode -static \
+    -o "$work/licence_page.exe" tests/windows_package/licence_page.cpp
+timeout 120 wine "$work/licence_page.exe" "$installer" >"$work/licence_page.txt" ||
+    fail "the installer showed no licence page"
+wineserver -w
+words() { tr -s '[:space:]' '\n' | grep .; }
+cmp -s <(words <"$work/licence_page.txt") <(words <"$licence") ||
+    fail "the licence page does not show the GPL text ($(wc -c <"$work/licence_page.txt") bytes shown)"
+pass "licence page shows the GPL-3.0 text ($(words <"$work/licence_page.txt" | wc -l) words)"
+
 snapshot "$work/before"
 
 step "silent install"
