@@ -2,9 +2,9 @@
 # install rules in install.cmake. Its name and version are the project's own.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "pelquin")
-set(CPACK_PACKAGE_VENDOR "The Pelquin developers")
+set(CPACK_PACKAGE_VENDOR "${PELQUIN_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "The Pelquin developers <pelquin@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://pelquin.example.org/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PELQUIN_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Reads resistor colour bands and chip resistor codes as values")
 set(CPACK_PACKAGE_DESCRIPTION

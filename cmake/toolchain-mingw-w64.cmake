@@ -4,6 +4,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw-w64-base.cmake)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# A release executable carries no symbol table: it is most of the file.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # ctest runs the test executables through Wine.
 find_program(PELQUIN_WINE wine)

@@ -9,8 +9,6 @@
 set(pelquin_map ${CMAKE_CURRENT_BINARY_DIR}/app/pelquin.map)
 target_link_options(pelquin PRIVATE "LINKER:-Map=${pelquin_map}")
 
-set(PELQUIN_PUBLISHER "The Pelquin developers")
-set(PELQUIN_HOMEPAGE "https://pelquin.example.org/")
 # Pelquin's licence text: the project's own copy once it has one, else the same text
 # as Debian ships it.
 set(PELQUIN_LICENCE_TEXT ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
@@ -40,6 +38,10 @@ add_custom_command(OUTPUT ${PELQUIN_STAGE}/pelquin.exe
   DEPENDS pelquin
   COMMENT "Stripping pelquin.exe for the packages")
 
+# Files of the build machine that the program carries inside itself besides what the
+# linker names: Qt's Japanese texts (ui/CMakeLists.txt embeds them).
+set(PELQUIN_EMBEDDED_FILES ${PELQUIN_QT_TRANSLATIONS}/qtbase_ja.qm)
+
 add_custom_command(OUTPUT ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
   COMMAND ${PELQUIN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/windows_notices.py
     --map ${pelquin_map} --qt ${QT6_INSTALL_PREFIX} --project-dir ${CMAKE_BINARY_DIR}
@@ -59,17 +61,15 @@ foreach(file IN LISTS pelquin_package_files)
   string(APPEND PELQUIN_NSIS_DELETE_FILES "  Delete \"$INSTDIR\\${file}\"\n")
   list(APPEND pelquin_staged ${PELQUIN_STAGE}/${file})
 endforeach()
-set(PELQUIN_NSIS_ICON "")
-if(PELQUIN_WINDOWS_ICON)
-  set(PELQUIN_NSIS_ICON
-    "!define MUI_ICON \"${PELQUIN_WINDOWS_ICON}\"\n!define MUI_UNICON \"${PELQUIN_WINDOWS_ICON}\"")
-endif()
+# The installer and the uninstaller show the program's own icon (made in app/).
+set(pelquin_icon ${CMAKE_BINARY_DIR}/app/pelquin.ico)
+set(PELQUIN_NSIS_ICON "!define MUI_ICON \"${pelquin_icon}\"\n!define MUI_UNICON \"${pelquin_icon}\"")
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/pelquin.nsi.in
   ${pelquin_packages}/pelquin.nsi @ONLY)
 
 add_custom_command(OUTPUT ${PELQUIN_INSTALLER}
   COMMAND ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi
-  DEPENDS ${pelquin_staged} ${pelquin_packages}/pelquin.nsi
+  DEPENDS ${pelquin_staged} ${pelquin_packages}/pelquin.nsi pelquin
   COMMENT "Making the installer ${pelquin_package}-setup.exe")
 
 add_custom_command(OUTPUT ${pelquin_zip}

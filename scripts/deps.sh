@@ -7,8 +7,8 @@ set -euo pipefail
 pkgs_build="g++ cmake make pkg-config"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
 pkgs_package="dpkg-dev file"
-pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils python3 ninja-build"
-pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64"
+pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils xclip python3 ninja-build"
+pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.
 pkgs_winqt="dpkg-dev ninja-build perl python3 qt6-base-dev"
 # The Windows installer and zip, and their checks (7-Zip reads the installer's contents).

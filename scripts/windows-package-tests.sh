@@ -25,9 +25,10 @@ else
     echo "made in $(($(date +%s) - start)) s"
 fi
 
-# The installer's licence page is a window: the checks run on a display of their own.
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$packages"
+# The checks run in a throw-away Wine prefix on an X display of their own (the installer's
+# licence page is a window).
+if [ -z "${PELQUIN_WINE_SESSION:-}" ]; then
+    exec scripts/wine-session.sh "$0" "$packages"
 fi
 
 version=$(sed -n 's/^project(pelquin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -40,15 +41,10 @@ zip=$packages/$name.zip
 qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-packages.XXXXXX")
-WINEPREFIX=$work/wine
+trap 'rm -rf "$work"' EXIT
 # Wine's menu builder would copy the Start-menu shortcut into this machine's own desktop
 # menu, outside the prefix: it is switched off.
-export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-cleanup() {
-    [ -d "$WINEPREFIX" ] && wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 
 # Text as the checks compare it: without Windows line ends.
 plain() { tr -d '\r' <"$1"; }
@@ -107,9 +103,6 @@ done
 pass "installer: PE32+, carrying the zip's three files"
 
 step "Wine prefix in $WINEPREFIX"
-timeout 300 wineboot -i
-timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-wineserver -w
 drive_c=$WINEPREFIX/drive_c
 dir="$drive_c/Program Files/Pelquin"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelquin.lnk"
@@ -168,7 +161,7 @@ pass "Start-menu shortcut to pelquin.exe with its icon"
 wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"
 cat "$work/entry.txt"
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/entry.txt"; }
-publisher=$(sed -n 's/^set(PELQUIN_PUBLISHER "\(.*\)")$/\1/p' cmake/windows_package.cmake)
+publisher=$(sed -n 's/^set(PELQUIN_VENDOR "\(.*\)")$/\1/p' CMakeLists.txt)
 [ "$(value DisplayName)" = Pelquin ] || fail "DisplayName is '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)', not $version"
 [ -n "$publisher" ] && [ "$(value Publisher)" = "$publisher" ] || fail "Publisher is '$(value Publisher)'"

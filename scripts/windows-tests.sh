@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds Pelquin for 64-bit Windows with MinGW-w64 (the `windows` preset) from
-# nothing and runs every test executable under Wine, in a throw-away Wine prefix that is
-# removed afterwards. Exits non-zero when a test fails, crashes or runs out of time.
-# Needs no display: Wine is kept from offering its Mono and Gecko installers and from
-# opening a crash dialog.
+# Cross-builds Pelquin for 64-bit Windows with MinGW-w64 and the static Qt for Windows
+# (the `windows` preset) from nothing and runs every test executable under Wine, then
+# drives pelquin.exe itself from the keyboard on Qt's windows platform
+# (scripts/windows-desktop-check.sh). Everything under Wine runs in one throw-away Wine
+# prefix on one Xvfb display (scripts/wine-session.sh). Exits non-zero when a test fails,
+# crashes or runs out of time.
+#
+# Qt for Windows comes from scripts/windows-qt.sh, which builds it into its cache first
+# when that holds no entry for the current sources and options (about 17 CPU-minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,11 +15,13 @@ jobs=$(nproc)
 step() { printf '\n==== %s\n' "$*"; }
 
 step "packages"
-# build: cmake; test: the GoogleTest sources and the locale tools; windows: MinGW-w64 and Wine.
-scripts/deps.sh build test windows
+# build: cmake; test: the GoogleTest sources, Xvfb, xdotool and the locale tools;
+# windows: MinGW-w64, Wine and its fonts; ui: the Japanese fonts and Qt's translations
+# of the host, which the Windows build embeds.
+scripts/deps.sh build ui test windows
 
-# Wine takes a process's ANSI code page from its locale: the Japanese code-page test runs
-# under ja_JP.UTF-8, which is generated when missing.
+# Wine takes a process's ANSI code page and its own texts from the locale: the Japanese
+# code-page test and the desktop check run under ja_JP.UTF-8, generated when missing.
 if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
     step "generating the ja_JP.UTF-8 locale"
     sudo=""
@@ -23,30 +29,22 @@ if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
     $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-wine.XXXXXX")
-export WINEPREFIX
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
-
-step "Wine prefix in $WINEPREFIX"
-timeout 300 wineboot -i
-# A crash ends the test with an error code at once: no dialog, the debugger only prints
-# a backtrace.
-timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-timeout 60 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
-    /v Auto /t REG_SZ /d 1 /f >/dev/null
+step "Qt for Windows"
+PELQUIN_WINDOWS_QT=$(scripts/windows-qt.sh)
+export PELQUIN_WINDOWS_QT
+echo "$PELQUIN_WINDOWS_QT"
 
 step "windows: configure and build from nothing"
 rm -rf build/windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
-step "windows: tests under Wine"
+step "windows: tests and the desktop check under Wine"
 # The test preset gives each test 120 seconds; the whole run gets 15 minutes.
-timeout 900 ctest --preset windows -j "$jobs"
+scripts/wine-session.sh bash -c '
+    set -euo pipefail
+    timeout 900 ctest --preset windows -j "$1"
+    scripts/windows-desktop-check.sh build/windows/app/pelquin.exe build/windows/desktop-check
+' windows-tests "$jobs"
 
 step "windows: all tests passed"

@@ -12,10 +12,13 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QString::fromUtf8(identity::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(identity::kVersion));
-    // Parented to the application, so it lives exactly as long.
+    // Parented to the application, so it lives exactly as long. The Windows
+    // build carries Qt's translations in its resources; elsewhere they are
+    // installed with Qt.
     auto* qtTranslator = new QTranslator(qApp);
-    if (qtTranslator->load(QStringLiteral("qtbase_ja"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString name = QStringLiteral("qtbase_ja");
+    if (qtTranslator->load(name, QStringLiteral(":/translations")) ||
+        qtTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTranslator);
 }
 

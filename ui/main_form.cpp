@@ -186,7 +186,11 @@ MainForm::MainForm(QWidget* parent)
     fitListFonts();
     fitAnswerFonts();
 
-    resize(twips(this, 9765), twips(this, 6525) + menuBar()->sizeHint().height());
+    // The window's layout gives the menu bar its height for the window's
+    // width, which in the Windows style is one pixel more than its size hint:
+    // that style leaves a line free below the menu bar.
+    const int width = twips(this, 9765);
+    resize(width, twips(this, 6525) + menuBar()->heightForWidth(width));
     m_view.list(Control::AR_OM_0)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <functional>
@@ -111,6 +112,25 @@ TEST_F(MainFormTest, EveryControlSitsWhereItsTwipsSay)
     EXPECT_EQ(named(u"Frame2"_s)->geometry(), QRect(px(120), px(5280), px(9615), px(1215)));
     EXPECT_LT(form->minimumWidth(), form->width());
     EXPECT_NE(form->maximumWidth(), form->width());
+}
+
+// Styles give the menu bar different heights (the Windows styles leave a line
+// free below it); the client area keeps its stated size in every one.
+TEST(MainFormStyles, ClientAreaKeepsItsSizeInEveryStyle)
+{
+    const QString original = QApplication::style()->name();
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_FALSE(styles.isEmpty());
+    for (const QString& style : styles) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        MainForm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const int dpi = form.logicalDpiX();
+        EXPECT_EQ(form.centralWidget()->size(), QSize(9765 * dpi / 1440, 6525 * dpi / 1440));
+    }
+    QApplication::setStyle(original);
 }
 
 TEST_F(MainFormTest, WindowIconComesInEveryDrawnSize)
@@ -402,10 +422,14 @@ TEST_F(MainFormTest, RankItemsShowTheirTwoSwatchesInTheOpenList)
     box->showPopup();
     QAbstractItemView* popup = box->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
-    const QImage shot = popup->viewport()->grab().toImage();
-    const qreal ratio = shot.devicePixelRatio();
     const auto countLike = [&](int row, const std::function<bool(const QColor&)>& like) {
-        const QRect rect = popup->visualRect(popup->model()->index(row, 0));
+        // The Windows style's open list shows ten rows and scrolls to the rest.
+        const QModelIndex index = popup->model()->index(row, 0);
+        popup->scrollTo(index);
+        const QRect rect = popup->visualRect(index);
+        EXPECT_TRUE(popup->viewport()->rect().contains(rect)) << row;
+        const QImage shot = popup->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
         int hits = 0;
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -473,6 +474,19 @@ TEST_F(MainFormTest, TheRealMessageBoxIsAnInformationBoxModalToTheWindow)
     // The focus waits in the window for it to be active again.
     ASSERT_NE(form->focusWidget(), nullptr);
     EXPECT_EQ(form->focusWidget()->objectName(), u"CR_OM_0"_s);
+}
+
+// Qt's own texts, such as the answer boxes' context menu, come from Qt's
+// Japanese translations, which the Windows build carries inside the program.
+TEST_F(MainFormTest, QtsOwnTextsInTheAnswerBoxesAreJapanese)
+{
+    const std::unique_ptr<QMenu> menu(answer(Control::ANS_AR)->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    const QString all = texts.join(u'|');
+    EXPECT_TRUE(all.contains(u"コピー"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"貼り付け"_s)) << all.toStdString();
 }
 
 // --- menu ---------------------------------------------------------------------

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Drives pelquin.exe under Wine as a Japanese Windows user would, on Qt's windows platform:
+# fills every panel from the keyboard alone (Tab to a list, Down to walk its items, Space
+# on a calculate button), reads each answer box back through the clipboard (Ctrl+A,
+# Ctrl+C), opens the version window from the menu by keyboard (Alt, Right, Enter), closes
+# it with a click on OK and ends the program with one click on 終了. Saves screenshots of
+# both windows on the way. Exits non-zero at the first step that does not behave.
+#
+# Usage: scripts/windows-desktop-check.sh PELQUIN_EXE OUT_DIR
+#   Outside a Wine session it starts one (scripts/wine-session.sh). Writes to OUT_DIR:
+#   main.png (the main window with its answers), version.png (the version window),
+#   desktop.png (both, as they sit on the screen) and pelquin.log (Qt's window log).
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 PELQUIN_EXE OUT_DIR" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+[ -f "$1" ] || { echo "windows-desktop-check: $1 is not a file" >&2; exit 2; }
+exe=$(realpath "$1")
+[ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
+for tool in xdotool xclip import; do
+    command -v "$tool" >/dev/null || { echo "windows-desktop-check: $tool is missing" >&2; exit 1; }
+done
+out=$2
+mkdir -p "$out"
+out=$(realpath "$out")
+log=$out/pelquin.log
+
+say() { printf 'windows-desktop-check: %s\n' "$*"; }
+pid=""
+fail() {
+    say "FAILED: $*" >&2
+    import -window root "png:$out/failure.png" 2>/dev/null || true
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Wine's own texts (title bars, its dialogs) and the ANSI code page follow the locale.
+# Qt's window log gives where each window's client area sits on the screen.
+LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
+    WINEQT_FORCE_STDERR_LOGGING=1 wine "$exe" 2>"$log" &
+pid=$!
+
+main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1) ||
+    fail "no main window within 30 s"
+sleep 1
+
+# The client area's top-left corner on the screen, from Qt's log of the window's creation.
+client_origin() {
+    local line
+    line=$(grep -a "CreateWindowEx: returns .*name=\"$1\"" "$log" | tail -n 1)
+    [[ $line =~ obtained\ geometry:\ QPoint\(([0-9-]+),([0-9-]+)\) ]] ||
+        fail "Qt's log has no geometry of $1"
+    printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+press() { xdotool key --delay 40 "$@"; }
+# Lists start with nothing selected: Down selects the first item, so item n (0-based)
+# is n + 1 presses away.
+pick() {
+    local n=$1 keys=()
+    for ((k = 0; k <= n; k++)); do keys+=(Down); done
+    press "${keys[@]}"
+}
+next() {
+    local keys=()
+    for ((k = 0; k < ${1:-1}; k++)); do keys+=(Tab); done
+    press "${keys[@]}"
+}
+# The answer box with the focus, copied as the user would copy it. The clipboard holds a
+# marker first, so that a copy that does not happen is not read as the earlier answer.
+expect_answer() {
+    local name=$1 wanted=$2 got=""
+    printf 'nothing copied' | xclip -selection clipboard
+    press ctrl+a ctrl+c
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 0.2
+        got=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" = "$wanted" ] && break
+    done
+    [ "$got" = "$wanted" ] || fail "$name shows '$got', not '$wanted'"
+    say "$name: $got"
+}
+
+# 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.
+pick 4; next; pick 7; next; pick 2; next
+pick 0; next 2                          # tolerance list, then past the rank list
+press space; next 2                     # calculate resistance; past the capacitor button
+expect_answer ANS_AR "4.7KΩ"; next
+expect_answer ANS_AR_RK "J±５％"; next
+# 5-band: brown 1, black 0, black 0, red 2, tolerance brown -> 10KΩ, F±１％.
+pick 1; next; pick 0; next; pick 0; next; pick 2; next
+pick 3; next
+press space; next
+expect_answer ANS_AR5 "10KΩ"; next
+expect_answer ANS_AR5_RK "F±１％"; next
+# 3-character chip: 4 R 7 -> 4.7Ω.
+pick 4; next; pick 10; next; pick 7; next
+press space; next
+expect_answer ANS_CR "4.7Ω"; next
+# 4-character chip: 1 0 0 2 -> 10KΩ.
+pick 1; next; pick 0; next; pick 0; next; pick 2; next
+press space; next
+expect_answer ANS_CR4 "10KΩ"
+sleep 0.3
+import -window "$main" "png:$out/main.png"
+
+# The menu by keyboard: Alt enters the menu bar at 終了, Right moves to バージョン.
+press alt
+sleep 0.3
+press Right Return
+version_title="Pelquinのﾊﾞｰｼﾞｮﾝ情報"
+version=$(timeout 10 xdotool search --sync --onlyvisible --name "^${version_title}\$" | head -n 1) ||
+    fail "no version window named $version_title within 10 s"
+say "version window: $(xdotool getwindowname "$version")"
+sleep 0.5
+import -window "$version" "png:$out/version.png"
+# Both windows as they sit on the screen: the rectangle that holds them.
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+eval "$(xdotool getwindowgeometry --shell "$version" | sed 's/^/version_/')"
+left=$((main_X < version_X ? main_X : version_X))
+top=$((main_Y < version_Y ? main_Y : version_Y))
+right=$((main_X + main_WIDTH > version_X + version_WIDTH ? main_X + main_WIDTH : version_X + version_WIDTH))
+bottom=$((main_Y + main_HEIGHT > version_Y + version_HEIGHT ? main_Y + main_HEIGHT : version_Y + version_HEIGHT))
+import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +repage "png:$out/desktop.png"
+
+# OK sits at 4800, 1440 twips in the version window, 1380 × 345 twips: its middle is
+# 366, 107 px at 96 dpi.
+read -r vx vy < <(client_origin VER_FWindow)
+click_at $((vx + 366)) $((vy + 107))
+for _ in $(seq 1 20); do
+    xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 &&
+    fail "the version window is still open 2 s after one click on OK"
+kill -0 "$pid" 2>/dev/null || fail "the program ended with the version window"
+say "version window closed with one click on OK"
+
+# One click on 終了, the first item of the menu bar at the client area's top-left.
+read -r mx my < <(client_origin MAIN_FWindow)
+click_at $((mx + 12)) $((my + 9))
+for _ in $(seq 1 30); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs 3 s after one click on 終了"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "pelquin.exe ended with exit code $status"
+say "one click on 終了 ended the program"
+say "screenshots in $out: $(cd "$out" && ls ./*.png | tr '\n' ' ')"

@@ -1,0 +1,25 @@
+// The program on Qt's windows platform: Qt's Windows style, and the
+// per-monitor DPI awareness Qt 6 gives the process (no manifest overrides it).
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace {
+
+TEST(WindowsPlatform, WindowsStyleAndPerMonitorDpiAwareness)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        GTEST_SKIP() << "on Qt's " << QGuiApplication::platformName().toStdString() << " platform";
+    EXPECT_EQ(QApplication::style()->name(), QLatin1String("windowsvista"));
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+} // namespace
