@@ -15,6 +15,7 @@ the program with --embedded) is traced to the Debian package that installed it, 
 copyright file is reproduced. Anything that cannot be traced fails the build.
 """
 import argparse
+import functools
 import hashlib
 import json
 import os
@@ -56,14 +57,27 @@ def linked_files(map_path):
     return members + loads
 
 
-def dpkg_owner(path):
-    result = subprocess.run(["dpkg-query", "-S", path], text=True,
+def dpkg_owners(paths):
+    """path -> the Debian package that installed it, asked of dpkg once for all of them
+    (each question reads dpkg's whole file list)."""
+    paths = sorted(set(paths))
+    if not paths:
+        return {}
+    result = subprocess.run(["dpkg-query", "-S", *paths], text=True,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    if result.returncode != 0:
-        fail(f"no Debian package owns {path}")
-    return result.stdout.split(":", 1)[0].strip()
+    owners = {}
+    for line in result.stdout.splitlines():
+        if line.startswith("diversion ") or ": " not in line:
+            continue
+        package, path = line.split(": ", 1)
+        owners[path] = package.split(",")[0].split(":")[0].strip()
+    for path in paths:
+        if path not in owners:
+            fail(f"no Debian package owns {path}")
+    return owners
 
 
+@functools.lru_cache(maxsize=None)
 def dpkg_fields(package):
     fmt = "${Version}\\t${source:Package}\\t${source:Version}\\t${Built-Using}\\n"
     out = subprocess.run(["dpkg-query", "-W", "-f", fmt, package], check=True, text=True,
@@ -128,7 +142,7 @@ def main():
             record.setdefault((rel, member), []).append((json_rel, entry_id))
 
     qt_modules, qt_entries, packages = OrderedDict(), OrderedDict(), OrderedDict()
-    unknown_qt = []
+    unknown_qt, system_files = [], []
     for path, member in linked_files(args.map):
         # Relative paths are the project's own, made in its build tree.
         real = os.path.realpath(path)
@@ -146,11 +160,11 @@ def main():
                 if json_rel != "-":
                     qt_entries.setdefault((json_rel, entry_id), None)
             continue
-        package = dpkg_owner(real)
-        packages.setdefault(package, OrderedDict())[os.path.basename(real)] = None
-    for path in args.embedded:
-        real = os.path.realpath(path)
-        packages.setdefault(dpkg_owner(real), OrderedDict())[os.path.basename(real)] = None
+        system_files.append(real)
+    system_files += [os.path.realpath(path) for path in args.embedded]
+    owners = dpkg_owners(system_files)
+    for real in system_files:
+        packages.setdefault(owners[real], OrderedDict())[os.path.basename(real)] = None
     if unknown_qt:
         fail("the attribution record knows nothing of " + ", ".join(sorted(set(unknown_qt))))
     if not qt_modules:
@@ -233,18 +247,20 @@ def main():
             path = os.path.normpath(os.path.join(os.path.dirname(json_path), licence))
             if not os.path.isfile(path):
                 fail(f"the attribution record lacks {path}")
-            out.append(licence_block(name, f"Licence text ({os.path.basename(path)})", read_text(path)))
+            label = f"Licence text ({os.path.basename(path)})"
+            out.append(licence_block(name, label, read_text(path)))
 
     for package, files in packages.items():
         version, source, source_version, _ = dpkg_fields(package)
         out.append(heading(f"Debian's package {package}", "-"))
-        out.append(wrapped(f"Linked: {', '.join(sorted(files))}.") + "\n")
+        out.append(wrapped(f"In pelquin.exe: {', '.join(sorted(files))}.") + "\n")
         out.append(f"Version {version}, source package {source}. Its copyright file, as\n"
                    "Debian ships it:\n")
         copyright_path = f"/usr/share/doc/{package}/copyright"
         if not os.path.isfile(copyright_path):
             fail(f"{package} has no {copyright_path}")
-        out.append(licence_block(f"Debian's package {package}", "Copyright file", read_text(copyright_path)))
+        out.append(licence_block(f"Debian's package {package}", "Copyright file",
+                                 read_text(copyright_path)))
 
     text = "\n".join(out).rstrip("\n") + "\n"
     with open(args.out, "w", encoding="utf-8", newline="\r\n") as f:
