@@ -78,6 +78,7 @@ expect_answer() {
         [ "$got" = "$wanted" ] && break
     done
     [ "$got" = "$wanted" ] || fail "$name shows '$got', not '$wanted'"
+    press End # the selection goes, the text stays
     say "$name: $got"
 }
 
@@ -125,14 +126,14 @@ import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +
 
 # OK sits at 4800, 1440 twips in the version window, 1380 × 345 twips: its middle is
 # 366, 107 px at 96 dpi.
+# A user who has closed the version window clicks 終了 a moment later: neither click
+# may be lost. (Wine waited up to 2 s for a window manager after hiding a window, and a
+# click in that time did nothing.)
 read -r vx vy < <(client_origin VER_FWindow)
 click_at $((vx + 366)) $((vy + 107))
-for _ in $(seq 1 20); do
-    xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
+sleep 0.5
 xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 &&
-    fail "the version window is still open 2 s after one click on OK"
+    fail "the version window still shows 0.5 s after one click on OK"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the version window"
 say "version window closed with one click on OK"
 

@@ -4,6 +4,7 @@
 #include "version_form.h"
 #include "window_helpers.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -133,6 +134,24 @@ TEST_F(ProgramLifetime, MainWindowKeepsTheProgramAfterTheVersionWindowCloses)
     EXPECT_TRUE(appStillRunning) << "closing VER_F ended the program";
     EXPECT_TRUE(endedByItself);
     EXPECT_EQ(quitting.size(), 1);
+}
+
+// Closing the version window hands control straight back: a window system
+// that holds the program while the window goes (Wine waiting for a window
+// manager did, two seconds) loses the clicks made meanwhile, such as one on
+// 終了.
+TEST_F(ProgramLifetime, ClosingTheVersionWindowHoldsNothingUp)
+{
+    m_main.show();
+    QWidget* form = openVersionForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QElapsedTimer closing;
+    closing.start();
+    form->close();
+    runDeferredDeletes();
+    EXPECT_LT(closing.elapsed(), 500);
+    EXPECT_TRUE(versionForms().isEmpty());
 }
 
 } // namespace
