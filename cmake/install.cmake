@@ -12,6 +12,12 @@ if(NOT TARGET pelquin)
   return()
 endif()
 
+# Windows has no such places: there the release is an installer and a zip.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
+  return()
+endif()
+
 # One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
 # menu, the icon theme and software centres all find the same program.
 set(PELQUIN_APP_ID "org.example.Pelquin")

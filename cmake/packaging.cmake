@@ -8,7 +8,7 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "pelquin")
 set(CPACK_PACKAGE_VENDOR "${PELQUIN_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "The Pelquin developers <pelquin@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://pelquin.example.org/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PELQUIN_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Reads resistor colour bands and chip resistor codes as values")
 set(CPACK_PACKAGE_DESCRIPTION

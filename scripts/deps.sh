@@ -5,17 +5,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt
+# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt winpkg
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
 
 pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev"
 pkgs_package="dpkg-dev file"
-pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox xclip"
+pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox xclip python3 ninja-build"
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.
-pkgs_winqt="dpkg-dev ninja-build perl qt6-base-dev"
+pkgs_winqt="dpkg-dev ninja-build perl python3 qt6-base-dev"
+# The Windows installer and zip, and their checks (7-Zip reads the installer's contents).
+pkgs_winpkg="nsis python3 7zip unzip file xvfb xauth"
 
 wanted=""
 for group in "$@"; do

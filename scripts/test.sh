@@ -8,7 +8,7 @@
 # builds every configuration from nothing and runs every test: the debug build with
 # warnings as errors, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer and once more built by Clang, a bounded fuzzing run of the number readers, the Windows
-# build under Wine, and one short pass of the benchmarks.
+# build under Wine, the Windows installer and zip under Wine, and one short pass of the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -44,6 +44,11 @@ fi
 if [ -x scripts/windows-tests.sh ]; then
     step "Windows build under Wine"
     scripts/windows-tests.sh
+fi
+
+if [ -x scripts/windows-package-tests.sh ]; then
+    step "Windows installer and zip, made from nothing and checked under Wine"
+    scripts/windows-package-tests.sh
 fi
 
 if [ -x scripts/bench-smoke.sh ]; then

@@ -42,6 +42,7 @@ qt_version=${qt_version%%-*}
 gcc_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null) ||
     fail "x86_64-w64-mingw32-g++-posix is not installed"
 toolchain="$root/cmake/toolchain-mingw-w64-base.cmake"
+attributions="$root/scripts/windows-qt-attributions.py"
 
 # Everything the program does not use is left out; the image libraries, the font
 # engine and the regular expressions are Qt's bundled copies, so the result needs
@@ -62,6 +63,7 @@ key_text=$(
     printf '%s\n' "${configure_options[@]}"
     # What the toolchain file does, not how it is commented.
     grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain"
+    printf 'attributions %s\n' "$(sha256sum <"$attributions" | cut -c1-16)"
 )
 key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
 
@@ -174,6 +176,11 @@ for f in lib/cmake/Qt6/qt.toolchain.cmake lib/libQt6Widgets.a lib/libQt6Test.a \
     [ -e "$staged/$f" ] || fail "the Qt build has no $f"
 done
 cp "$work/build/config.summary" "$staged/config.summary" 2>/dev/null || true
+# What third-party code each library file contains, with the attribution and licence
+# files of the source, for the notices that a program linked against it ships.
+say "recording the third-party code in each library file"
+python3 "$attributions" "$src" "$work/build" "$staged" "$staged/attribution" \
+    "qt6-base $qt_deb_version" "${configure_options[@]}" || fail "recording the attributions failed"
 printf '%s\n' "$key_text" >"$staged/cache-key.txt"
 
 mv "$staged" "$prefix"

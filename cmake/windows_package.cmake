@@ -1,0 +1,86 @@
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows release, built by the windows_packages target (scripts/windows-package.sh):
+# an installer made by NSIS and a portable zip, each holding the stripped pelquin.exe,
+# the licence (COPYING.txt) and the third-party notices of what the static link put into
+# the program (THIRD-PARTY-NOTICES.txt). Both carry the same files, staged once in
+# packages/pelquin-VERSION-windows-x86_64/.
+
+# The notices are read off the link: the linker map names every archive member that went
+# into pelquin.exe.
+set(pelquin_map ${CMAKE_CURRENT_BINARY_DIR}/app/pelquin.map)
+target_link_options(pelquin PRIVATE "LINKER:-Map=${pelquin_map}")
+
+# Pelquin's licence text: the project's own copy once it has one, else the same text
+# as Debian ships it.
+set(PELQUIN_LICENCE_TEXT ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+if(NOT EXISTS ${PELQUIN_LICENCE_TEXT})
+  set(PELQUIN_LICENCE_TEXT /usr/share/common-licenses/GPL-3)
+endif()
+
+find_program(PELQUIN_MAKENSIS makensis)
+find_program(PELQUIN_PYTHON python3)
+if(NOT PELQUIN_MAKENSIS OR NOT PELQUIN_PYTHON)
+  message(STATUS "makensis or python3 not found: no windows_packages target")
+  return()
+endif()
+
+set(pelquin_package pelquin-${PROJECT_VERSION}-windows-x86_64)
+set(pelquin_packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
+set(PELQUIN_STAGE ${pelquin_packages}/${pelquin_package})
+set(PELQUIN_INSTALLER ${pelquin_packages}/${pelquin_package}-setup.exe)
+set(pelquin_zip ${pelquin_packages}/${pelquin_package}.zip)
+set(pelquin_package_files pelquin.exe COPYING.txt THIRD-PARTY-NOTICES.txt)
+
+# Text files in Windows line ends, so that every editor there shows them as lines.
+configure_file(${PELQUIN_LICENCE_TEXT} ${PELQUIN_STAGE}/COPYING.txt @ONLY NEWLINE_STYLE CRLF)
+
+add_custom_command(OUTPUT ${PELQUIN_STAGE}/pelquin.exe
+  COMMAND ${CMAKE_STRIP} --strip-all -o ${PELQUIN_STAGE}/pelquin.exe $<TARGET_FILE:pelquin>
+  DEPENDS pelquin
+  COMMENT "Stripping pelquin.exe for the packages")
+
+# Files of the build machine that the program carries inside itself besides what the
+# linker names: Qt's Japanese texts (ui/CMakeLists.txt embeds them).
+set(PELQUIN_EMBEDDED_FILES ${PELQUIN_QT_TRANSLATIONS}/qtbase_ja.qm)
+
+add_custom_command(OUTPUT ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
+  COMMAND ${PELQUIN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/windows_notices.py
+    --map ${pelquin_map} --qt ${QT6_INSTALL_PREFIX} --project-dir ${CMAKE_BINARY_DIR}
+    --title ${PELQUIN_TITLE} --version ${PROJECT_VERSION} --homepage ${PELQUIN_HOMEPAGE}
+    "$<$<BOOL:${PELQUIN_EMBEDDED_FILES}>:--embedded;$<JOIN:${PELQUIN_EMBEDDED_FILES},;--embedded;>>"
+    --out ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
+  DEPENDS pelquin ${CMAKE_CURRENT_LIST_DIR}/windows_notices.py
+    ${QT6_INSTALL_PREFIX}/attribution/objects.tsv
+  COMMAND_EXPAND_LISTS
+  COMMENT "Listing the third-party code linked into pelquin.exe")
+
+set(PELQUIN_NSIS_INSTALL_FILES "")
+set(PELQUIN_NSIS_DELETE_FILES "")
+set(pelquin_staged "")
+foreach(file IN LISTS pelquin_package_files)
+  string(APPEND PELQUIN_NSIS_INSTALL_FILES "  File \"${PELQUIN_STAGE}/${file}\"\n")
+  string(APPEND PELQUIN_NSIS_DELETE_FILES "  Delete \"$INSTDIR\\${file}\"\n")
+  list(APPEND pelquin_staged ${PELQUIN_STAGE}/${file})
+endforeach()
+# The installer and the uninstaller show the program's own icon (made in app/).
+set(pelquin_icon ${CMAKE_BINARY_DIR}/app/pelquin.ico)
+set(PELQUIN_NSIS_ICON "!define MUI_ICON \"${pelquin_icon}\"\n!define MUI_UNICON \"${pelquin_icon}\"")
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/pelquin.nsi.in
+  ${pelquin_packages}/pelquin.nsi @ONLY)
+
+add_custom_command(OUTPUT ${PELQUIN_INSTALLER}
+  COMMAND ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi
+  DEPENDS ${pelquin_staged} ${pelquin_packages}/pelquin.nsi pelquin
+  COMMENT "Making the installer ${pelquin_package}-setup.exe")
+
+add_custom_command(OUTPUT ${pelquin_zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${pelquin_zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${pelquin_zip} --format=zip -- ${pelquin_package}
+  WORKING_DIRECTORY ${pelquin_packages}
+  DEPENDS ${pelquin_staged}
+  COMMENT "Making the portable ${pelquin_package}.zip")
+
+add_custom_target(windows_packages DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip})

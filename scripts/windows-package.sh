@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes Pelquin's Windows release from nothing, on Debian: the installer
+# pelquin-VERSION-windows-x86_64-setup.exe and the portable pelquin-VERSION-windows-x86_64.zip,
+# both in build/windows-release/packages/. Installs the tools it needs, takes Qt for Windows
+# from its cache (scripts/windows-qt.sh builds it the first time), builds an optimised
+# pelquin.exe as the windows preset does and packs it, stripped, with its licence and
+# third-party notices.
+# Usage: scripts/windows-package.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+say() { printf 'windows-package.sh: %s\n' "$*" >&2; }
+
+# ui: Qt's translations of the host, which the program carries inside itself.
+scripts/deps.sh build ui windows winqt winpkg >&2
+PELQUIN_WINDOWS_QT=$(scripts/windows-qt.sh)
+export PELQUIN_WINDOWS_QT
+
+# The windows preset's build (the one the Windows tests run), without the tests.
+build=build/windows-release
+rm -rf "$build"
+say "configuring an optimised Windows build against $PELQUIN_WINDOWS_QT"
+cmake --preset windows -B "$build" -DPELQUIN_BUILD_TESTS=OFF >"$build.log" 2>&1 ||
+    { tail -n 30 "$build.log" >&2; say "configure failed (log above)"; exit 1; }
+rm -f "$build.log"
+cmake --build "$build" -j "$(nproc)" --target windows_packages
+
+for f in "$build"/packages/pelquin-*-windows-x86_64-setup.exe "$build"/packages/pelquin-*-windows-x86_64.zip; do
+    [ -f "$f" ] || { say "no package was made ($f)"; exit 1; }
+    printf '%s\n' "$PWD/$f"
+done
