@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes THIRD-PARTY-NOTICES.txt for the Windows packages: what the statically linked
 pelquin.exe contains besides Pelquin's own code, under which licences, and where the
 source of each part is.

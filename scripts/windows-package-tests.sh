@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks Pelquin's Windows installer and zip, made from nothing by scripts/windows-package.sh
 # (or taken from PACKAGES_DIR): what each carries (the program, the licence, the third-party
 # notices, the installer's licence page), then, under Wine in a throw-away prefix, a silent
