@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -565,11 +566,18 @@ void MainForm::fitAnswerFonts()
 
 void MainForm::guardTypeable(QComboBox* list)
 {
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    // Handing the list its field makes it typeable without setEditable(),
+    // which builds the open list at once. The list would also give a field
+    // without a completer one of its own over the items; typed text is
+    // refused anyway, so the field is given an empty one, which the list
+    // keeps, and then none.
+    auto* field = new QLineEdit(list);
+    field->setPalette(list->palette());
+    field->setCompleter(new QCompleter(field));
+    list->setLineEdit(field);
     list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
     list->setAcceptDrops(false);
-    QLineEdit* field = list->lineEdit();
     field->setAcceptDrops(false);
     field->setContextMenuPolicy(Qt::NoContextMenu);
     // Keys reach the combo box, which hands them to its field directly, so
