@@ -4,6 +4,7 @@
 
 #include "application.h"
 
+#include "list_style.h"
 #include "pelquin_identity.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QString::fromUtf8(identity::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(identity::kVersion));
+    // Before the first window, so that every widget is made with it.
+    QApplication::setStyle(new ListStyle);
     // Parented to the application, so it lives exactly as long.
     auto* qtTranslator = new QTranslator(qApp);
     if (qtTranslator->load(QStringLiteral("qtbase_ja"),

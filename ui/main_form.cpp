@@ -6,6 +6,7 @@
 
 #include "colour_tables.h"
 #include "fonts.h"
+#include "list_style.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "swatches.h"
@@ -137,7 +138,12 @@ void addSwatches(QComboBox* list)
             continue;
         for (int i = 0; i < list->count(); ++i)
             list->setItemIcon(i, swatchIcon(colourWords(texts[i]), QSize(width, height)));
-        list->setIconSize(QSize(iconWidth, height));
+        // The program's style states a square size without building the
+        // open list, which setIconSize() does.
+        if (iconWidth == height && qobject_cast<const ListStyle*>(list->style()))
+            ListStyle::setIconSide(list, height);
+        else
+            list->setIconSize(QSize(iconWidth, height));
         return;
     }
     // No room in the closed list: the swatches show in the open list only,
