@@ -10,12 +10,15 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -477,6 +480,31 @@ TEST_F(MainFormTest, TheRealMessageBoxIsAnInformationBoxModalToTheWindow)
     // The focus waits in the window for it to be active again.
     ASSERT_NE(form->focusWidget(), nullptr);
     EXPECT_EQ(form->focusWidget()->objectName(), u"CR_OM_0"_s);
+}
+
+// The application's font is the window's; the message boxes and the hints
+// still show the system's.
+TEST_F(MainFormTest, MessagesAndHintsShowTheSystemFont)
+{
+    showActive();
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ASSERT_NE(QFontInfo(system).family(), QFontInfo(form->font()).family());
+    QMessageBox box(QMessageBox::Information, u"確認"_s, u"選択していない桁があります"_s,
+                    QMessageBox::Ok, form.get());
+    // Qt settles a class's font when the box is polished, before it shows.
+    box.ensurePolished();
+    const QList<QWidget*> parts = box.findChildren<QWidget*>();
+    ASSERT_FALSE(parts.isEmpty());
+    for (const QWidget* part : parts)
+        EXPECT_EQ(part->font().toString(), system.toString()) << part->metaObject()->className();
+    QToolTip::showText(form->mapToGlobal(QPoint(40, 40)), u"ヒント"_s, form.get());
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->font(), system);
+    QToolTip::hideText();
 }
 
 // --- menu ---------------------------------------------------------------------
