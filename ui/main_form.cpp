@@ -6,6 +6,7 @@
 
 #include "colour_tables.h"
 #include "fonts.h"
+#include "list_style.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "swatches.h"
@@ -16,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -136,7 +138,12 @@ void addSwatches(QComboBox* list)
             continue;
         for (int i = 0; i < list->count(); ++i)
             list->setItemIcon(i, swatchIcon(colourWords(texts[i]), QSize(width, height)));
-        list->setIconSize(QSize(iconWidth, height));
+        // The program's style states a square size without building the
+        // open list, which setIconSize() does.
+        if (iconWidth == height && qobject_cast<const ListStyle*>(list->style()))
+            ListStyle::setIconSide(list, height);
+        else
+            list->setIconSize(QSize(iconWidth, height));
         return;
     }
     // No room in the closed list: the swatches show in the open list only,
@@ -569,11 +576,18 @@ void MainForm::fitAnswerFonts()
 
 void MainForm::guardTypeable(QComboBox* list)
 {
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    // Handing the list its field makes it typeable without setEditable(),
+    // which builds the open list at once. The list would also give a field
+    // without a completer one of its own over the items; typed text is
+    // refused anyway, so the field is given an empty one, which the list
+    // keeps, and then none.
+    auto* field = new QLineEdit(list);
+    field->setPalette(list->palette());
+    field->setCompleter(new QCompleter(field));
+    list->setLineEdit(field);
     list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
     list->setAcceptDrops(false);
-    QLineEdit* field = list->lineEdit();
     field->setAcceptDrops(false);
     field->setContextMenuPolicy(Qt::NoContextMenu);
     // Keys reach the combo box, which hands them to its field directly, so

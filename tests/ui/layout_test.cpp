@@ -461,6 +461,36 @@ TEST_F(MainFormTest, RankItemsShowTheirTwoSwatchesInTheOpenList)
     box->hidePopup();
 }
 
+// The lists with swatches in the closed field leave their open list's icon
+// size to the style; the open list must look as it does with that size set on
+// its view, swatches and item texts alike.
+TEST_F(MainFormTest, OpenListsShowTheClosedFieldsSwatchSize)
+{
+    showActive();
+    int checked = 0;
+    for (int i = 0; i < kControlCount; ++i) {
+        QComboBox* box = list(static_cast<Control>(i));
+        if (!box || box->itemIcon(0).isNull())
+            continue;
+        SCOPED_TRACE(box->objectName().toStdString());
+        QAbstractItemView* popup = box->view();
+        const auto openShot = [&] {
+            box->showPopup();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+            const QImage shot = popup->viewport()->grab().toImage();
+            box->hidePopup();
+            return shot;
+        };
+        const QImage styled = openShot();
+        popup->setIconSize(box->iconSize());
+        const QImage stated = openShot();
+        EXPECT_EQ(styled.size(), stated.size());
+        EXPECT_TRUE(styled == stated);
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+}
+
 // --- accessibility -------------------------------------------------------------
 
 // What a screen reader can say about a control: its name, its description and

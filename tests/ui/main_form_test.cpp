@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +19,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -491,6 +494,31 @@ TEST_F(MainFormTest, QtsOwnTextsInTheAnswerBoxesAreJapanese)
     const QString all = texts.join(u'|');
     EXPECT_TRUE(all.contains(u"コピー"_s)) << all.toStdString();
     EXPECT_TRUE(all.contains(u"貼り付け"_s)) << all.toStdString();
+}
+
+// The application's font is the window's; the message boxes and the hints
+// still show the system's.
+TEST_F(MainFormTest, MessagesAndHintsShowTheSystemFont)
+{
+    showActive();
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ASSERT_NE(QFontInfo(system).family(), QFontInfo(form->font()).family());
+    QMessageBox box(QMessageBox::Information, u"確認"_s, u"選択していない桁があります"_s,
+                    QMessageBox::Ok, form.get());
+    // Qt settles a class's font when the box is polished, before it shows.
+    box.ensurePolished();
+    const QList<QWidget*> parts = box.findChildren<QWidget*>();
+    ASSERT_FALSE(parts.isEmpty());
+    for (const QWidget* part : parts)
+        EXPECT_EQ(part->font().toString(), system.toString()) << part->metaObject()->className();
+    QToolTip::showText(form->mapToGlobal(QPoint(40, 40)), u"ヒント"_s, form.get());
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->font(), system);
+    QToolTip::hideText();
 }
 
 // --- menu ---------------------------------------------------------------------
