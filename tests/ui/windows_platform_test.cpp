@@ -6,6 +6,7 @@
 // per-monitor DPI awareness Qt 6 gives the process (no manifest overrides it).
 #include <QApplication>
 #include <QGuiApplication>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,11 @@ TEST(WindowsPlatform, WindowsStyleAndPerMonitorDpiAwareness)
 {
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         GTEST_SKIP() << "on Qt's " << QGuiApplication::platformName().toStdString() << " platform";
-    EXPECT_EQ(QApplication::style()->name(), QLatin1String("windowsvista"));
+    // The program's own style sits over the one Qt picks for the platform.
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    EXPECT_EQ(style->name(), QLatin1String("windowsvista"));
     EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
               DPI_AWARENESS_PER_MONITOR_AWARE);
 }
