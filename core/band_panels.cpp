@@ -52,10 +52,12 @@ std::optional<double> readBands(PanelView& view, Control firstList, std::span<co
     return CODE_VAL(code);
 }
 
-void writeIfAny(PanelView& view, Control box, const std::optional<std::string>& text)
+// True when there was a text to write.
+bool writeIfAny(PanelView& view, Control box, const std::optional<std::string>& text)
 {
     if (text)
         view.setAnswer(box, *text);
+    return text.has_value();
 }
 
 // The stored digits as the bands of a reading aid.
@@ -78,9 +80,8 @@ void FourBandPanel::AR_OM_Click(int index)
 
 void FourBandPanel::showAnswer(Measure measure, const std::optional<std::string>& text)
 {
-    if (!text)
+    if (!writeIfAny(m_view, Control::ANS_AR, text))
         return;
-    m_view.setAnswer(Control::ANS_AR, *text);
     m_shown = measure;
     updateHint();
 }
@@ -153,10 +154,7 @@ void FiveBandPanel::updateHint()
 void FiveBandPanel::AR5_SUM_Click()
 {
     const auto ohms = readBands(m_view, Control::AR5_OM_0, m_AR5_VAL);
-    if (!ohms)
-        return;
-    if (const std::optional<std::string> text = OHM_RTN(*ohms)) {
-        m_view.setAnswer(Control::ANS_AR5, *text);
+    if (ohms && writeIfAny(m_view, Control::ANS_AR5, OHM_RTN(*ohms))) {
         m_shown = true;
         updateHint();
     }
