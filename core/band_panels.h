@@ -37,8 +37,6 @@ public:
     const std::array<double, 3>& AR_VAL() const { return m_AR_VAL; }
 
 private:
-    // The three bands read as a number; false after a refusal.
-    bool composeValue(double& value);
     void showAnswer(Measure measure, const std::optional<std::string>& text);
     void updateHint();
 
