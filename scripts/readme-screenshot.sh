@@ -61,18 +61,7 @@ xdotool windowfocus --sync "$window"
 sleep 0.5
 
 press() { xdotool key --clearmodifiers --delay 40 "$@"; }
-# Lists start with nothing selected: Down selects the first item, so item n
-# (0-based) is n + 1 presses away.
-pick() {
-    local n=$1 keys=()
-    for ((k = 0; k <= n; k++)); do keys+=(Down); done
-    press "${keys[@]}"
-}
-next() {
-    local keys=()
-    for ((k = 0; k < ${1:-1}; k++)); do keys+=(Tab); done
-    press "${keys[@]}"
-}
+. scripts/keyboard-picks.sh
 
 # 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.
 pick 4; next; pick 7; next; pick 2; next

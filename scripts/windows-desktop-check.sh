@@ -59,18 +59,7 @@ client_origin() {
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 press() { xdotool key --delay 40 "$@"; }
-# Lists start with nothing selected: Down selects the first item, so item n (0-based)
-# is n + 1 presses away.
-pick() {
-    local n=$1 keys=()
-    for ((k = 0; k <= n; k++)); do keys+=(Down); done
-    press "${keys[@]}"
-}
-next() {
-    local keys=()
-    for ((k = 0; k < ${1:-1}; k++)); do keys+=(Tab); done
-    press "${keys[@]}"
-}
+. "$here/keyboard-picks.sh"
 # The answer box with the focus, copied as the user would copy it. The clipboard holds a
 # marker first, so that a copy that does not happen is not read as the earlier answer.
 expect_answer() {
