@@ -5,7 +5,7 @@
 #include "application.h"
 
 #include "fonts.h"
-#include "list_style.h"
+#include "program_style.h"
 #include "pelquin_identity.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ void prepareApplication()
     QApplication::setApplicationName(QString::fromUtf8(identity::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(identity::kVersion));
     // Before the first window, so that every widget is made with it.
-    QApplication::setStyle(new ListStyle);
+    QApplication::setStyle(new ProgramStyle);
     // Parented to the application, so it lives exactly as long. The Windows
     // build carries Qt's translations in its resources; elsewhere they are
     // installed with Qt.

@@ -6,7 +6,7 @@
 
 #include "colour_tables.h"
 #include "fonts.h"
-#include "list_style.h"
+#include "program_style.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "swatches.h"
@@ -140,8 +140,8 @@ void addSwatches(QComboBox* list)
             list->setItemIcon(i, swatchIcon(colourWords(texts[i]), QSize(width, height)));
         // The program's style states a square size without building the
         // open list, which setIconSize() does.
-        if (iconWidth == height && qobject_cast<const ListStyle*>(list->style()))
-            ListStyle::setIconSide(list, height);
+        if (iconWidth == height && qobject_cast<const ProgramStyle*>(list->style()))
+            ProgramStyle::setIconSide(list, height);
         else
             list->setIconSize(QSize(iconWidth, height));
         return;

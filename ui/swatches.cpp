@@ -4,8 +4,9 @@
 
 #include "swatches.h"
 
+#include "deferred_icon.h"
+
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QtMath>
@@ -87,71 +88,15 @@ QIcon drawSwatches(const QList<QString>& words, QSize swatch)
     return icon;
 }
 
-// A list holds a swatch for every colour item, but shows one only for the
-// chosen item and, once opened, for the items in view: the pictures are drawn
-// the first time they are asked for, not when the list is filled. Everything
-// is then handed to the drawn icon, so it looks and scales as a plain icon of
-// those pictures would.
-class SwatchIconEngine final : public QIconEngine
-{
-public:
-    SwatchIconEngine(QList<QString> words, QSize swatch)
-        : m_words(std::move(words)), m_swatch(swatch)
-    {
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().pixmap(size, 1.0, mode, state);
-    }
-
-    // `size` is in device pixels; the icon asks its engine for that size again.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        if (!(scale > 1.0))
-            return pixmap(size, mode, state);
-        const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
-        return drawn().pixmap(logical, scale, mode, state);
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return pixmap(size, mode, state).size();
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().availableSizes(mode, state);
-    }
-
-    QString key() const override { return QStringLiteral("pelquin-swatch"); }
-    bool isNull() override { return false; }
-    QIconEngine* clone() const override { return new SwatchIconEngine(*this); }
-
-private:
-    const QIcon& drawn()
-    {
-        if (m_drawn.isNull())
-            m_drawn = drawSwatches(m_words, m_swatch);
-        return m_drawn;
-    }
-
-    QList<QString> m_words;
-    QSize m_swatch;
-    QIcon m_drawn;
-};
-
 } // namespace
 
+// A list holds a swatch for every colour item, but shows one only for the
+// chosen item and, once opened, for the items in view: the pictures are drawn
+// the first time they are asked for, not when the list is filled.
 QIcon swatchIcon(const QList<QString>& words, QSize swatch)
 {
-    return QIcon(new SwatchIconEngine(words, swatch));
+    return deferredIcon([words, swatch] { return drawSwatches(words, swatch); },
+                        QStringLiteral("pelquin-swatch"));
 }
 
 } // namespace pelquin::ui
