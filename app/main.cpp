@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     pelquin::ui::prepareApplication();
     fonts.wait();
-    pelquin::ui::MainForm window;
+    pelquin::ui::MainForm window(nullptr, pelquin::ui::MainForm::Loading::VisibleFirst);
     window.show();
     return QApplication::exec();
 }

@@ -208,7 +208,8 @@ int main(int argc, char** argv)
 #ifdef PELQUIN_PROBE_MAIN_FORM
     pelquin::ui::prepareApplication();
     fonts.wait();
-    auto window = std::make_unique<pelquin::ui::MainForm>();
+    auto window = std::make_unique<pelquin::ui::MainForm>(
+        nullptr, pelquin::ui::MainForm::Loading::VisibleFirst);
 #else
     auto window = bareWindow();
 #endif

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QFontMetrics>
@@ -29,6 +30,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -167,9 +171,57 @@ void addSwatches(QComboBox* list)
     popup->setMinimumWidth(widest + scrollBar + 2 * kPopupMargin);
 }
 
+// Calls `trigger` once, on the first input event that reaches any object of
+// the application or the first window other than `window` that shows (a
+// list's open list, a message box), before that event is handled.
+class FirstInputWatch final : public QObject
+{
+public:
+    FirstInputWatch(const QWidget* window, std::function<void()> trigger)
+        : m_window(window), m_trigger(std::move(trigger))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_trigger && triggers(watched, event))
+            std::exchange(m_trigger, nullptr)();
+        return false;
+    }
+
+private:
+    bool triggers(const QObject* watched, const QEvent* event) const
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+            return true;
+        case QEvent::Show: {
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            return widget && widget->isWindow() && widget != m_window;
+        }
+        default:
+            return false;
+        }
+    }
+
+    const QWidget* m_window;
+    std::function<void()> m_trigger;
+};
+
 } // namespace
 
-MainForm::MainForm(QWidget* parent)
+MainForm::MainForm(QWidget* parent, Loading loading)
     : QMainWindow(parent), m_view(this), m_fourBand(m_view), m_fiveBand(m_view),
       m_threeChar(m_view), m_fourChar(m_view)
 {
@@ -194,8 +246,10 @@ MainForm::MainForm(QWidget* parent)
     setKeyboardOrder();
     describeLists();
     load();
-    fitListFonts();
-    fitAnswerFonts();
+    if (loading == Loading::AtOnce)
+        finishLoading();
+    else
+        m_firstInputWatch = std::make_unique<FirstInputWatch>(this, [this] { finishLoading(); });
 
     // The window's layout gives the menu bar its height for the window's
     // width, which in the Windows style is one pixel more than its size hint:
@@ -206,6 +260,27 @@ MainForm::MainForm(QWidget* parent)
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::finishLoading()
+{
+    if (m_loadingFinished)
+        return;
+    m_loadingFinished = true;
+    // This may run inside the watch's own filter, which touches nothing of
+    // itself after the call; Qt skips a filter deleted meanwhile.
+    m_firstInputWatch.reset();
+    fitListFonts();
+    fitAnswerFonts();
+}
+
+bool MainForm::event(QEvent* event)
+{
+    // The window is painted before its controls, and a queued call runs once
+    // the whole frame has been drawn and flushed.
+    if (event->type() == QEvent::Paint && !m_loadingFinished)
+        QMetaObject::invokeMethod(this, &MainForm::finishLoading, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
 
 void MainForm::setMessageSink(WidgetPanelView::MessageSink sink)
 {

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -30,8 +31,24 @@ class MainForm : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainForm(QWidget* parent = nullptr);
+    // When the controls the first frame does not show take their final
+    // fonts and swatches: the lists' items and the answer boxes are empty
+    // until the user acts. VisibleFirst leaves them until just after the
+    // window's first frame, or until the first input event or popup if one
+    // comes sooner, so that the window shows sooner; AtOnce does it all in the
+    // constructor.
+    enum class Loading
+    {
+        AtOnce,
+        VisibleFirst,
+    };
+
+    explicit MainForm(QWidget* parent = nullptr, Loading loading = Loading::AtOnce);
     ~MainForm() override;
+
+    // Fits what VisibleFirst left; does nothing once done.
+    void finishLoading();
+    bool loadingFinished() const { return m_loadingFinished; }
 
     WidgetPanelView& panelView() { return m_view; }
     // Tests and tools record the confirmation messages instead of showing them.
@@ -60,6 +77,7 @@ public slots:
     void VER_CHK_Click();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -101,6 +119,10 @@ private:
     bool refusesText(QComboBox* list, QEvent* event);
 
     QWidget* m_client = nullptr;
+    bool m_loadingFinished = false;
+    // Watches the whole application for the first input event or popup
+    // while loading is left unfinished.
+    std::unique_ptr<QObject> m_firstInputWatch;
     QFont m_windowFont;
     WidgetPanelView m_view;
     FourBandPanel m_fourBand;
