@@ -52,9 +52,11 @@ public:
         return made().pixmap(logical, scale, mode, state);
     }
 
+    // In device pixels, as the engine is asked; the made icon's own
+    // actualSize() would scale `size` by the screen's ratio once more.
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return made().actualSize(size, mode, state);
+        return pixmap(size, mode, state).size();
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
