@@ -5,8 +5,8 @@
 #include "application.h"
 
 #include "fonts.h"
-#include "program_style.h"
 #include "pelquin_identity.h"
+#include "program_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -6,9 +6,9 @@
 
 #include "colour_tables.h"
 #include "fonts.h"
-#include "program_style.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
+#include "program_style.h"
 #include "swatches.h"
 #include "text_fit.h"
 #include "twips.h"
@@ -17,8 +17,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>

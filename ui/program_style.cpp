@@ -7,8 +7,8 @@
 #include "deferred_icon.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
