@@ -109,7 +109,11 @@ int main(int argc, char* argv[])
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 
-    MainForm window;
+    // Built as the program builds it. Filling it acts as the user would, and
+    // the user's first act finds the window fully loaded.
+    MainForm window(nullptr, MainForm::Loading::VisibleFirst);
+    if (mode == "--filled" || mode == "--hint")
+        window.finishLoading();
     if (mode == "--filled")
         fill(window);
     if (mode == "--hint")
