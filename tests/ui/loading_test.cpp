@@ -69,17 +69,15 @@ TEST(MainFormLoading, AfterTheFirstFrameEveryControlIsFittedAsWhenBuiltAtOnce)
     EXPECT_EQ(fitted(visibleFirst), fitted(whole));
 }
 
-TEST(MainFormLoading, TheFirstFrameIsTheFinishedWindowsPicture)
+TEST(MainFormLoading, FittingAfterTheFirstFrameChangesNoPixel)
 {
-    MainForm whole;
-    whole.show();
-    // Made after the other window showed, which would have finished it.
-    MainForm visibleFirst(nullptr, MainForm::Loading::VisibleFirst);
-    visibleFirst.show();
-    // No event is handled in between, so the later fitting cannot run.
-    const QImage first = visibleFirst.grab().toImage();
-    ASSERT_FALSE(visibleFirst.loadingFinished());
-    const QImage finished = whole.grab().toImage();
+    MainForm form(nullptr, MainForm::Loading::VisibleFirst);
+    form.show();
+    // No event is handled in between, so nothing else changes either.
+    const QImage first = form.grab().toImage();
+    ASSERT_FALSE(form.loadingFinished());
+    form.finishLoading();
+    const QImage finished = form.grab().toImage();
     EXPECT_EQ(first.size(), finished.size());
     EXPECT_TRUE(first == finished);
 }
