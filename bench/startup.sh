@@ -6,9 +6,10 @@
 
 # Start-up benchmark: runs the main-window probe and the bare-window probe in
 # turn (A B A B ...) after one warm-up run of each, all under one Xvfb server,
-# and prints the median time from launch to the first painted frame, the
-# median peak resident memory, and how the main window compares with the bare
-# one. Then measures the real pelquin executable from outside (peak resident
+# and prints the median time from launch to the first painted frame, from that
+# frame until the window has finished loading what it left for after it, the
+# median peak resident memory by then, and how the main window compares with
+# the bare one. Then measures the real pelquin executable from outside (peak resident
 # memory once its window is up) beside the bare probe measured the same way.
 #
 # Usage: bench/startup.sh [pairs] [build-dir]     defaults: 10, build/release
@@ -45,7 +46,7 @@ fail() {
 }
 
 # One probe run; appends "launch_ms vmhwm_kib main_ms qapplication_ms
-# window_build_ms show_to_frame_ms" to the named file.
+# window_build_ms show_to_frame_ms frame_to_ready_ms" to the named file.
 run_probe() {
     local exe=$1 out=$2 line
     line=$(PELQUIN_BENCH_LAUNCH_US=${EPOCHREALTIME/./} "$exe" 2>>"$work/stderr") ||
@@ -56,7 +57,8 @@ run_probe() {
     esac
     awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
            print f["launch_to_frame_ms"], f["vmhwm_kib"], f["main_to_frame_ms"],
-                 f["qapplication_ms"], f["window_build_ms"], f["show_to_frame_ms"] }' \
+                 f["qapplication_ms"], f["window_build_ms"], f["show_to_frame_ms"],
+                 f["frame_to_ready_ms"] }' \
         <<<"$line" >>"$out"
 }
 
@@ -84,13 +86,15 @@ phases() { printf '%.1f / %.1f / %.1f' "$(median 4 "$1")" "$(median 5 "$1")" "$(
 echo "start-up probes, $pairs pairs after a warm-up, medians:"
 awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v bn="$b_main" \
     -v ar="$(range 1 "$work/a")" -v br="$(range 1 "$work/b")" \
-    -v ap="$(phases "$work/a")" -v bp="$(phases "$work/b")" 'BEGIN {
+    -v ap="$(phases "$work/a")" -v bp="$(phases "$work/b")" \
+    -v ar2="$(median 7 "$work/a")" -v br2="$(median 7 "$work/b")" 'BEGIN {
     printf "  launch to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f  (target <= 1.15: %s)\n",
         am, bm, am / bm, (am / bm <= 1.15 ? "met" : "MISSED")
     printf "     spread (min..max):   main window %s ms   bare window %s ms\n", ar, br
     printf "  main() to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f\n",
         an, bn, an / bn
     printf "     QApplication / window built / shown to frame:  main window %s ms   bare window %s ms\n", ap, bp
+    printf "  first frame to loaded:  main window %7.1f ms   bare window %7.1f ms\n", ar2, br2
     d = (ak - bk) / 1024
     printf "  peak resident memory:   main window %7.1f MiB  bare window %7.1f MiB  ratio %.3f  difference %+.1f MiB  (target <= +8 MiB: %s)\n",
         ak / 1024, bk / 1024, ak / bk, d, (d <= 8 ? "met" : "MISSED")

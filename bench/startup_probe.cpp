@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up probe: builds one window, shows it, and on its first painted frame
-// prints how long that took and how much memory the process had used at its
-// peak, then quits. Built twice from this file: with PELQUIN_PROBE_MAIN_FORM
+// Start-up probe: builds one window, shows it, and prints how long its first
+// painted frame took, how long the window then took to finish loading what
+// it left for after that frame, and how much memory the process had used at
+// its peak by then; then quits. Built twice from this file: with PELQUIN_PROBE_MAIN_FORM
 // it shows the main window, without it a bare window holding one label in the
 // same requested font, which is the floor any Qt Widgets program pays.
 //
@@ -39,11 +40,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -118,7 +121,9 @@ void printFixed(const char* key, double value)
 
 // Sees the window's first paint event, then waits for the queued call to run:
 // it runs once the whole repaint, children included, has been drawn and
-// flushed, which is the first frame the user sees.
+// flushed, which is the first frame the user sees. A window that leaves part
+// of its loading until after that frame is then waited for until `ready`
+// says it is done, and the peak memory is taken then.
 class FirstFrame final : public QObject
 {
 public:
@@ -130,8 +135,8 @@ public:
         double builtMs;
     };
 
-    FirstFrame(QWidget* window, Marks marks, bool stay)
-        : m_window(window), m_marks(marks), m_stay(stay)
+    FirstFrame(QWidget* window, Marks marks, bool stay, std::function<bool()> ready)
+        : m_window(window), m_marks(marks), m_stay(stay), m_ready(std::move(ready))
     {
         window->installEventFilter(this);
     }
@@ -142,29 +147,40 @@ public:
             m_seen = true;
             m_paintEventMs = clockMs(CLOCK_REALTIME);
             QMetaObject::invokeMethod(
-                this, [this] { report(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    m_frameRealMs = clockMs(CLOCK_REALTIME);
+                    m_frameBootMs = clockMs(CLOCK_BOOTTIME);
+                    reportWhenReady();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void report()
+    void reportWhenReady()
     {
-        const double nowReal = clockMs(CLOCK_REALTIME);
-        const double nowBoot = clockMs(CLOCK_BOOTTIME);
+        if (!m_ready()) {
+            QMetaObject::invokeMethod(
+                this, [this] { reportWhenReady(); }, Qt::QueuedConnection);
+            return;
+        }
+        const double readyMs = clockMs(CLOCK_REALTIME);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
 
         std::printf("probe=%s", PELQUIN_PROBE_NAME);
         if (const auto launch = launchStampMs())
-            printFixed("launch_to_frame_ms", nowReal - *launch);
+            printFixed("launch_to_frame_ms", m_frameRealMs - *launch);
         if (const auto start = kernelStartMs())
-            printFixed("kernel_start_to_frame_ms", nowBoot - *start);
-        printFixed("main_to_frame_ms", nowReal - m_marks.mainMs);
+            printFixed("kernel_start_to_frame_ms", m_frameBootMs - *start);
+        printFixed("main_to_frame_ms", m_frameRealMs - m_marks.mainMs);
         printFixed("qapplication_ms", m_marks.appMs - m_marks.mainMs);
         printFixed("window_build_ms", m_marks.builtMs - m_marks.appMs);
-        printFixed("show_to_frame_ms", nowReal - m_marks.builtMs);
-        printFixed("paint_event_to_frame_ms", nowReal - m_paintEventMs);
+        printFixed("show_to_frame_ms", m_frameRealMs - m_marks.builtMs);
+        printFixed("paint_event_to_frame_ms", m_frameRealMs - m_paintEventMs);
+        printFixed("frame_to_ready_ms", readyMs - m_frameRealMs);
         std::printf(" vmhwm_kib=%ld maxrss_kib=%ld\n", peakResidentKib(), usage.ru_maxrss);
         std::fflush(stdout);
         if (!m_stay)
@@ -174,7 +190,10 @@ private:
     QWidget* m_window;
     Marks m_marks;
     double m_paintEventMs = 0;
+    double m_frameRealMs = 0;
+    double m_frameBootMs = 0;
     bool m_stay;
+    std::function<bool()> m_ready;
     bool m_seen = false;
 };
 
@@ -214,7 +233,12 @@ int main(int argc, char** argv)
     auto window = bareWindow();
 #endif
     const double builtMs = clockMs(CLOCK_REALTIME);
-    FirstFrame frame(window.get(), {mainMs, appMs, builtMs}, stay);
+#ifdef PELQUIN_PROBE_MAIN_FORM
+    const auto ready = [form = window.get()] { return form->loadingFinished(); };
+#else
+    const auto ready = [] { return true; };
+#endif
+    FirstFrame frame(window.get(), {mainMs, appMs, builtMs}, stay, ready);
     window->show();
 
     // A window that never paints must not hang the driver.
