@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Start-up benchmark: runs the main-window probe and the bare-window probe in
-# turn (A B A B ...) after one warm-up run of each, all under one Xvfb server,
+# turn (A B A B ...) after one warm-up run of each, all under one Xvfb server of
+# its own (scripts/xvfb-session.sh),
 # and prints the median time from launch to the first painted frame, from that
 # frame until the window has finished loading what it left for after it, the
 # median peak resident memory by then, and how the main window compares with
@@ -23,7 +24,7 @@ cd "$here/.."
 
 if [ -z "${PELQUIN_BENCH_XVFB:-}" ]; then
     export PELQUIN_BENCH_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/startup.sh" "$pairs" "$build"
+    exec "$here/../scripts/xvfb-session.sh" "$here/startup.sh" "$pairs" "$build"
 fi
 
 probe_a="$build/bench/pelquin_startup_probe"

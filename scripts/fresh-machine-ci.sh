@@ -211,7 +211,7 @@ inside() {
         fail "the README's test command (scripts/test.sh) failed on the fresh system"
 
     say "the README's run command, in the chroot under Xvfb: cd ~/pelquin && scripts/run.sh"
-    in_chroot /bin/bash -c 'cd ~/pelquin && xvfb-run -a -s "-screen 0 1280x1024x24" scripts/fresh-machine-ci.sh --window-check' ||
+    in_chroot /bin/bash -c 'cd ~/pelquin && scripts/xvfb-session.sh scripts/fresh-machine-ci.sh --window-check' ||
         fail "the README's run command (scripts/run.sh) did not show a working window"
 
     # The download cache is kept between runs; what the mirror no longer has goes.

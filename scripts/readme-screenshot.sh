@@ -25,7 +25,7 @@ if [ -z "${PELQUIN_SCREENSHOT_DISPLAY:-}" ]; then
         cmake --build build/run -j "$(nproc)" --target pelquin
         exe=$PWD/build/run/app/pelquin
     fi
-    PELQUIN_SCREENSHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe"
+    PELQUIN_SCREENSHOT_DISPLAY=1 exec scripts/xvfb-session.sh "$0" "$exe"
 fi
 
 exe=$1

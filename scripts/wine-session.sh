@@ -25,9 +25,8 @@ set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
 
 if [ -z "${PELQUIN_WINE_SESSION:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "wine-session.sh: xvfb-run is missing (xvfb)" >&2; exit 1; }
     export PELQUIN_WINE_SESSION=starting
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec "$(dirname "$0")/xvfb-session.sh" "$0" "$@"
 fi
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-wine.XXXXXX")

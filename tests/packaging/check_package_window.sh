@@ -7,21 +7,21 @@
 # On an X display, the executable unpacked from the package maps a visible
 # top-level window titled Pelquin, whose window class is the one the packaged
 # desktop entry claims, so a desktop shell puts the window under its menu entry.
-# Usage: check_package_window.sh OUT_DIR APP_ID   (runs itself under xvfb-run -a)
+# Usage: check_package_window.sh OUT_DIR APP_ID   (runs itself on an Xvfb of its own)
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 out_dir=$1 app_id=$2
 exe=$out_dir/root/usr/bin/pelquin
 entry=$out_dir/root/usr/share/applications/$app_id.desktop
 
-need_tools xvfb-run xdotool timeout
+need_tools Xvfb xauth xdotool timeout
 [ -x "$exe" ] && [ -f "$entry" ] ||
     fail "no unpacked executable or desktop entry under $out_dir/root (the package_build test makes them)"
 wm_class=$(desktop_key "$entry" StartupWMClass)
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 
 if [ -z "${PELQUIN_UNDER_XVFB:-}" ]; then
-    PELQUIN_UNDER_XVFB=1 exec xvfb-run -a "$0" "$@"
+    PELQUIN_UNDER_XVFB=1 exec "$(dirname "$0")/../../scripts/xvfb-session.sh" "$0" "$@"
 fi
 
 env -u QT_QPA_PLATFORM "$exe" 2>/dev/null &
