@@ -6,8 +6,6 @@
 // show is fitted just after it, and before any input or popup.
 #include "main_form.h"
 
-#include "program_style.h"
-
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
