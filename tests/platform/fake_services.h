@@ -8,6 +8,7 @@
 #pragma once
 
 #include "sys_info.h"
+#include "sys_info_registry.h"
 
 #include <map>
 #include <set>
