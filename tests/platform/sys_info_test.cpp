@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lookup and the launcher against the in-memory OS layer.
+// The launcher's message path, and the registry walk (GetKeyValue and the
+// steps of StartSysInfo) against the in-memory Windows layer.
 #include "fake_services.h"
 
 #include <gtest/gtest.h>
