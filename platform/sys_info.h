@@ -2,72 +2,31 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Finding and starting the operating system's System Information tool.
+// The operating system's System Information tool, as the version window needs
+// it: start it, or tell the user it cannot be used.
 //
-// GetKeyValue and StartSysInfo are written once, over the small interfaces
-// below, and know nothing of any window toolkit: the UI supplies a
-// MessageSink, the OS layer (one implementation per OS) supplies the
-// registry, the file test and the program start.
+// How the tool is found is each OS's own business: Windows walks the
+// registry (sys_info_registry.h), a POSIX desktop looks for a
+// system-information program on PATH. The window sees only SystemInformation
+// and StartSysInfo, and supplies a MessageSink; nothing here knows a window
+// toolkit.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace pelquin::platform {
 
-enum class RootKey
-{
-    LocalMachine,
-    CurrentUser,
-};
-
-// Registry value types the lookup distinguishes.
-inline constexpr std::uint32_t kTypeString = 1;       // REG_SZ
-inline constexpr std::uint32_t kTypeExpandString = 2; // REG_EXPAND_SZ
-inline constexpr std::uint32_t kTypeNumber32 = 4;     // REG_DWORD
-
-// Read rights only (KEY_READ): a standard user is refused write rights under
-// HKEY_LOCAL_MACHINE, and the lookup never writes.
-inline constexpr std::uint32_t kKeyRead = 0x20019;
-
-class Registry
+class SystemInformation
 {
 public:
-    using Handle = std::uintptr_t;
-    virtual ~Registry() = default;
-
-    // Opens keyPath under root with the access mask; false when refused or absent.
-    virtual bool openKey(RootKey root, std::string_view keyPath, std::uint32_t access,
-                         Handle& key) = 0;
-    // Reads the named value into buffer, whose capacity is length bytes. On
-    // success sets type and length (the bytes of data, a terminating NUL
-    // included when it was stored). False for a missing value or data longer
-    // than the buffer.
-    virtual bool queryValue(Handle key, std::string_view valueName, std::uint32_t& type,
-                            char* buffer, std::uint32_t& length) = 0;
-    virtual void closeKey(Handle key) = 0;
-    // Texts go to the registry in the system's ANSI code page and come back
-    // through this conversion to UTF-8 (identity where texts already are UTF-8).
-    virtual std::string toUtf8(std::string_view registryText) const = 0;
+    virtual ~SystemInformation() = default;
+    // Starts the tool with normal focus. False when there is none to start or
+    // it cannot be started.
+    virtual bool start() = 0;
 };
 
-class FileSystem
-{
-public:
-    virtual ~FileSystem() = default;
-    // True only for an ordinary file: a folder, a hidden or a system file is absent.
-    virtual bool isOrdinaryFile(std::string_view path) const = 0;
-};
-
-class ProgramStarter
-{
-public:
-    virtual ~ProgramStarter() = default;
-    // Starts the program at path with normal focus, as a program (never
-    // through a command interpreter). False when it cannot be started.
-    virtual bool startProgram(std::string_view path) = 0;
-};
+// The running OS's tool, alive for the whole program.
+SystemInformation& systemInformation();
 
 // A message box with only an OK button and no icon.
 class MessageSink
@@ -77,66 +36,11 @@ public:
     virtual void showPlainMessage(std::string_view text, std::string_view title) = 0;
 };
 
-struct SystemServices
-{
-    Registry& registry;
-    FileSystem& files;
-    ProgramStarter& starter;
-};
-
-// The running OS's implementations, alive for the whole program.
-SystemServices systemServices();
-
 inline constexpr std::string_view kSysInfoUnavailableMessage = "現時点ではｼｽﾃﾑ情報を使用できません";
 
-// Where System Information is registered, tried in this order.
-inline constexpr std::string_view kSysInfoPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-inline constexpr std::string_view kSysInfoPathValue = "PATH";
-inline constexpr std::string_view kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-inline constexpr std::string_view kSysInfoFolderValue = "MSINFO";
-inline constexpr std::string_view kSysInfoProgramName = "\\MSINFO32.EXE";
-
-// Size of the buffer a value is read into; longer data fails the lookup.
-inline constexpr std::uint32_t kValueBufferSize = 1024;
-
-// Windows file attribute bits the file test looks at.
-inline constexpr std::uint32_t kAttributeHidden = 0x2;
-inline constexpr std::uint32_t kAttributeSystem = 0x4;
-inline constexpr std::uint32_t kAttributeDirectory = 0x10;
-inline constexpr std::uint32_t kAttributeDevice = 0x40;
-inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
-
-// True when a file with these attributes counts as an ordinary file: it
-// exists and is neither a folder, a device, hidden nor a system file.
-bool isOrdinaryFileAttributes(std::uint32_t attributes);
-
-enum class KeyLookup
-{
-    Found,
-    Missing,   // key or value absent, refused, or data too long
-    EmptyData, // the value exists but returned no bytes at all
-};
-
-// GetKeyValue with the reason for a failure kept: StartSysInfo gives up at
-// once on EmptyData, but goes on to its second lookup after Missing.
-KeyLookup lookUpKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
-                         std::string_view valueName, std::string& value);
-
-// Reads one registry value. On success returns true with value holding the
-// text; on failure returns false with value emptied. The key is closed in
-// every case.
-//
-// A string value (type 1) gives its text, a trailing NUL dropped. A 32-bit
-// number (type 4) is rendered as "&h" followed by the caller's text and the
-// upper-case hexadecimal of each data byte, last byte first, each without
-// leading zeros (so 0x00012A05 gives "&h12A5"); the trailing NUL byte
-// rule applies to it as to a string. Any other type is found but leaves
-// value as the caller passed it in.
-bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
-                 std::string_view valueName, std::string& value);
-
 // Starts the System Information tool, or shows the one "unavailable" message
-// with the program title as window title.
-void StartSysInfo(const SystemServices& services, MessageSink& sink, std::string_view title);
+// with the program title as window title. Whatever fails on the way, even by
+// an exception, ends in that message.
+void StartSysInfo(SystemInformation& tool, MessageSink& sink, std::string_view title);
 
 } // namespace pelquin::platform

@@ -3,18 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The OS layer for Linux and other POSIX desktops, which have no registry
-// and no MSINFO32. The registry here knows a single value: the System
-// Information path answers with the first desktop system-information
-// program found on PATH; every other key is absent, so the folder lookup
-// never finds anything.
+// and no MSINFO32: the System Information tool is the first desktop
+// system-information program found on PATH.
+#include "sys_info_posix.h"
+
 #include "sys_info.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -37,16 +35,6 @@ constexpr std::array<std::string_view, 5> kSysInfoPrograms = {
     "hardinfo2", "hardinfo", "kinfocenter", "cpu-x", "lshw-gtk",
 };
 
-constexpr Registry::Handle kSysInfoKeyHandle = 1;
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 bool isExecutableFile(const std::string& path)
 {
     struct stat info
@@ -55,100 +43,6 @@ bool isExecutableFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            access(path.c_str(), X_OK) == 0;
 }
-
-// Only absolute PATH entries are searched: an empty or relative entry would
-// make the answer depend on the current folder.
-std::string findSysInfoProgram()
-{
-    const char* pathVariable = std::getenv("PATH");
-    const std::string_view searchPath =
-        pathVariable != nullptr ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
-    for (std::string_view name : kSysInfoPrograms) {
-        std::size_t start = 0;
-        while (start <= searchPath.size()) {
-            std::size_t end = searchPath.find(':', start);
-            if (end == std::string_view::npos) {
-                end = searchPath.size();
-            }
-            const std::string_view folder = searchPath.substr(start, end - start);
-            start = end + 1;
-            if (folder.empty() || folder.front() != '/') {
-                continue;
-            }
-            std::string candidate(folder);
-            if (candidate.back() != '/') {
-                candidate += '/';
-            }
-            candidate += name;
-            if (isExecutableFile(candidate)) {
-                return candidate;
-            }
-        }
-    }
-    return {};
-}
-
-class PosixRegistry final : public Registry
-{
-public:
-    bool openKey(RootKey root, std::string_view keyPath, std::uint32_t access, Handle& key) override
-    {
-        // Like a standard user under HKEY_LOCAL_MACHINE: reading is all
-        // that is granted.
-        if (root != RootKey::LocalMachine || (access & ~kKeyRead) != 0 ||
-            !sameNameIgnoringCase(keyPath, kSysInfoPathKey)) {
-            return false;
-        }
-        key = kSysInfoKeyHandle;
-        return true;
-    }
-
-    bool queryValue(Handle key, std::string_view valueName, std::uint32_t& type, char* buffer,
-                    std::uint32_t& length) override
-    {
-        if (key != kSysInfoKeyHandle || !sameNameIgnoringCase(valueName, kSysInfoPathValue)) {
-            return false;
-        }
-        const std::string program = findSysInfoProgram();
-        if (program.empty() || program.size() + 1 > length) {
-            return false;
-        }
-        std::memcpy(buffer, program.c_str(), program.size() + 1);
-        type = kTypeString;
-        length = static_cast<std::uint32_t>(program.size() + 1);
-        return true;
-    }
-
-    void closeKey(Handle) override {}
-
-    std::string toUtf8(std::string_view registryText) const override
-    {
-        return std::string(registryText);
-    }
-};
-
-// A name starting with '.' is the hidden file of POSIX desktops; there is no
-// system attribute.
-class PosixFileSystem final : public FileSystem
-{
-public:
-    bool isOrdinaryFile(std::string_view path) const override
-    {
-        if (path.empty() || path.find('\0') != std::string_view::npos) {
-            return false;
-        }
-        const std::string name(path);
-        const std::size_t slash = name.rfind('/');
-        const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-        if (nameStart < name.size() && name[nameStart] == '.') {
-            return false;
-        }
-        struct stat info
-        {
-        };
-        return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    }
-};
 
 bool writeAll(int fd, const void* data, std::size_t size)
 {
@@ -185,76 +79,112 @@ bool writeAll(int fd, const void* data, std::size_t size)
     _exit(127);
 }
 
-// The program is started in a session of its own through two forks: the
-// middle process ends at once and is reaped here, so the program belongs to
-// init and leaves no zombie behind. A close-on-exec pipe carries an exec
-// failure back; end of file on it means the exec succeeded.
-class PosixProgramStarter final : public ProgramStarter
+class PathSystemInformation final : public SystemInformation
 {
 public:
-    bool startProgram(std::string_view path) override
+    bool start() override
     {
-        if (path.empty() || path.find('\0') != std::string_view::npos) {
-            return false;
-        }
-        std::string program(path);
-        std::vector<char*> argv = {program.data(), nullptr};
-
-        int report[2];
-        if (pipe2(report, O_CLOEXEC) != 0) {
-            return false;
-        }
-        const pid_t middle = fork();
-        if (middle < 0) {
-            close(report[0]);
-            close(report[1]);
-            return false;
-        }
-        if (middle == 0) {
-            close(report[0]);
-            setsid();
-            const pid_t child = fork();
-            if (child == 0) {
-                execProgram(program.c_str(), argv.data(), report[1]);
-            }
-            if (child < 0) {
-                const int error = errno;
-                writeAll(report[1], &error, sizeof error);
-            }
-            _exit(0);
-        }
-
-        close(report[1]);
-        int error = 0;
-        std::size_t received = 0;
-        while (received < sizeof error) {
-            const ssize_t got = read(report[0], reinterpret_cast<char*>(&error) + received,
-                                     sizeof error - received);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            received += static_cast<std::size_t>(got);
-        }
-        close(report[0]);
-
-        int status = 0;
-        while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-        }
-        return received == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const std::string program = findSysInfoProgram();
+        return !program.empty() && startDetachedProgram(program);
     }
 };
 
 } // namespace
 
-SystemServices systemServices()
+// Only absolute PATH entries are searched: an empty or relative entry would
+// make the answer depend on the current folder.
+std::string findSysInfoProgram()
 {
-    static PosixRegistry registry;
-    static PosixFileSystem files;
-    static PosixProgramStarter starter;
-    return SystemServices{registry, files, starter};
+    const char* pathVariable = std::getenv("PATH");
+    const std::string_view searchPath =
+        pathVariable != nullptr ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
+    for (std::string_view name : kSysInfoPrograms) {
+        std::size_t start = 0;
+        while (start <= searchPath.size()) {
+            std::size_t end = searchPath.find(':', start);
+            if (end == std::string_view::npos) {
+                end = searchPath.size();
+            }
+            const std::string_view folder = searchPath.substr(start, end - start);
+            start = end + 1;
+            if (folder.empty() || folder.front() != '/') {
+                continue;
+            }
+            std::string candidate(folder);
+            if (candidate.back() != '/') {
+                candidate += '/';
+            }
+            candidate += name;
+            if (isExecutableFile(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return {};
+}
+
+// The program is started in a session of its own through two forks: the
+// middle process ends at once and is reaped here, so the program belongs to
+// init and leaves no zombie behind. A close-on-exec pipe carries an exec
+// failure back; end of file on it means the exec succeeded.
+bool startDetachedProgram(std::string_view path)
+{
+    if (path.empty() || path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::string program(path);
+    std::vector<char*> argv = {program.data(), nullptr};
+
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        return false;
+    }
+    const pid_t middle = fork();
+    if (middle < 0) {
+        close(report[0]);
+        close(report[1]);
+        return false;
+    }
+    if (middle == 0) {
+        close(report[0]);
+        setsid();
+        const pid_t child = fork();
+        if (child == 0) {
+            execProgram(program.c_str(), argv.data(), report[1]);
+        }
+        if (child < 0) {
+            const int error = errno;
+            writeAll(report[1], &error, sizeof error);
+        }
+        _exit(0);
+    }
+
+    close(report[1]);
+    int error = 0;
+    std::size_t received = 0;
+    while (received < sizeof error) {
+        const ssize_t got =
+            read(report[0], reinterpret_cast<char*>(&error) + received, sizeof error - received);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        received += static_cast<std::size_t>(got);
+    }
+    close(report[0]);
+
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    return received == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+SystemInformation& systemInformation()
+{
+    static PathSystemInformation tool;
+    return tool;
 }
 
 } // namespace pelquin::platform

@@ -5,8 +5,9 @@
 // The OS layer for Windows: the registry through advapi32's ANSI functions,
 // the file test from the file's attributes, and the program start through
 // CreateProcess with the path as the program itself, so no command
-// interpreter ever reads it.
-#include "sys_info.h"
+// interpreter ever reads it. System Information is found by the registry
+// walk over them.
+#include "sys_info_win.h"
 
 #include <string>
 #include <vector>
@@ -174,12 +175,18 @@ public:
 
 } // namespace
 
-SystemServices systemServices()
+RegistryServices windowsServices()
 {
     static WindowsRegistry registry;
     static WindowsFileSystem files;
     static WindowsProgramStarter starter;
-    return SystemServices{registry, files, starter};
+    return RegistryServices{registry, files, starter};
+}
+
+SystemInformation& systemInformation()
+{
+    static RegistrySystemInformation tool(windowsServices());
+    return tool;
 }
 
 } // namespace pelquin::platform

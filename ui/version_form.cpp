@@ -108,7 +108,7 @@ QPointer<VersionForm>& openVersionForm()
 
 } // namespace
 
-VersionForm::VersionForm(platform::SystemServices services)
+VersionForm::VersionForm(platform::SystemInformation& sysInfo)
     // A plain window to Qt, not a dialog or a tool window: on X11 Qt marks
     // those transient for the program, and a window manager may keep them
     // above its other windows; on Windows a tool window has the slim caption.
@@ -116,8 +116,7 @@ VersionForm::VersionForm(platform::SystemServices services)
     // system the rest.
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_services(services), m_boxSink(std::make_unique<MessageBoxSink>(this)),
-      m_sink(m_boxSink.get())
+      m_sysInfo(sysInfo), m_boxSink(std::make_unique<MessageBoxSink>(this)), m_sink(m_boxSink.get())
 {
     setObjectName(QStringLiteral("VER_F"));
     // Keeps the program running while it is open, as the main window does.
@@ -251,7 +250,7 @@ void VersionForm::cmdOK_Click()
 
 void VersionForm::cmdSysInfo_Click()
 {
-    platform::StartSysInfo(m_services, *m_sink, identity::kTitle);
+    platform::StartSysInfo(m_sysInfo, *m_sink, identity::kTitle);
 }
 
 void showVersionForm()

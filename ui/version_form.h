@@ -29,7 +29,7 @@ class VersionForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit VersionForm(platform::SystemServices services = platform::systemServices());
+    explicit VersionForm(platform::SystemInformation& sysInfo = platform::systemInformation());
     ~VersionForm() override;
 
     // Where the "unavailable" message goes; nullptr restores the message box.
@@ -47,7 +47,7 @@ private:
     void buildControls();
     void placeWindow();
 
-    platform::SystemServices m_services;
+    platform::SystemInformation& m_sysInfo;
     std::unique_ptr<platform::MessageSink> m_boxSink;
     platform::MessageSink* m_sink;
 

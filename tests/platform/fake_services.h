@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Stand-ins for the OS layer: a registry held in memory that counts opens and
-// closes, a file test over stored attributes, a starter that records what it
-// was asked to start, and a sink that records every message.
+// Stand-ins for the Windows layer under the registry walk: a registry held in
+// memory that counts opens and closes, a file test over stored attributes, a
+// starter that records what it was asked to start; and a sink that records
+// every message.
 #pragma once
 
 #include "sys_info.h"
+#include "sys_info_registry.h"
 
 #include <map>
 #include <set>

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real POSIX layer: finding a desktop system-information program on
-// PATH, the file test, and starting the program without a shell.
+// PATH and starting it without a shell, and the launcher over them.
 #include "desktop.h"
 #include "sys_info.h"
+#include "sys_info_posix.h"
 
 #include "fake_services.h"
 
@@ -21,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,12 +82,8 @@ protected:
 
     static std::string sysInfoPath()
     {
-        std::string value;
-        if (!GetKeyValue(systemServices().registry, RootKey::LocalMachine, kSysInfoPathKey,
-                         kSysInfoPathValue, value)) {
-            return "(not found)";
-        }
-        return value;
+        const std::string program = findSysInfoProgram();
+        return program.empty() ? "(not found)" : program;
     }
 
     fs::path m_root;
@@ -180,23 +176,7 @@ TEST_F(PosixLayerTest, FindsTheFirstWellKnownProgramOnPath)
         setenv("PATH", searchPath.c_str(), 1);
 
         EXPECT_EQ(sysInfoPath(), c.expected.empty() ? "(not found)" : (base / c.expected).string());
-        std::string folderValue;
-        EXPECT_FALSE(GetKeyValue(systemServices().registry, RootKey::LocalMachine,
-                                 kSysInfoFolderKey, kSysInfoFolderValue, folderValue));
     }
-}
-
-TEST_F(PosixLayerTest, OpensForReadingOnly)
-{
-    const fs::path bin = folder("bin");
-    writeProgram(bin / "hardinfo");
-    setenv("PATH", bin.c_str(), 1);
-
-    Registry& registry = systemServices().registry;
-    Registry::Handle key{};
-    EXPECT_FALSE(registry.openKey(RootKey::LocalMachine, kSysInfoPathKey, 0x2003F, key));
-    EXPECT_TRUE(registry.openKey(RootKey::LocalMachine, kSysInfoPathKey, kKeyRead, key));
-    registry.closeKey(key);
 }
 
 struct Marker
@@ -246,7 +226,7 @@ TEST_F(PosixLayerTest, StartsTheProgramFoundWithoutAShell)
     fs::current_path(scratch);
 
     testing::RecordingSink sink;
-    StartSysInfo(systemServices(), sink, "Pelquin");
+    StartSysInfo(systemInformation(), sink, "Pelquin");
     unsetenv("PELQUIN_MARKER");
 
     EXPECT_TRUE(sink.messages().empty());
@@ -265,7 +245,7 @@ TEST_F(PosixLayerTest, NoProgramOnPathShowsTheMessage)
 {
     setenv("PATH", folder("empty").c_str(), 1);
     testing::RecordingSink sink;
-    StartSysInfo(systemServices(), sink, "Pelquin");
+    StartSysInfo(systemInformation(), sink, "Pelquin");
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
     EXPECT_EQ(sink.messages()[0].title, "Pelquin");
@@ -296,42 +276,9 @@ TEST_F(PosixLayerTest, StartFailuresAreReported)
         {"embedded NUL", (dir / "works").string() + std::string(1, '\0') + "x", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(systemServices().starter.startProgram(c.path), c.starts) << c.name;
+        EXPECT_EQ(startDetachedProgram(c.path), c.starts) << c.name;
         int status = 0;
         EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << c.name << ": child left unreaped";
-    }
-}
-
-TEST_F(PosixLayerTest, FileTestAcceptsOrdinaryFilesOnly)
-{
-    const fs::path dir = folder("files");
-    const fs::path hiddenDir = folder(".hidden folder");
-    writeFile(dir / "MSINFO32.EXE", "", fs::perms::owner_read);
-    writeFile(dir / ".MSINFO32.EXE", "", fs::perms::owner_read);
-    writeFile(hiddenDir / "MSINFO32.EXE", "", fs::perms::owner_read);
-    fs::create_symlink(dir / "MSINFO32.EXE", dir / "link");
-    fs::create_symlink(dir / "missing", dir / "dangling");
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-
-    struct Case
-    {
-        const char* name;
-        std::string path;
-        bool ordinary;
-    };
-    const Case cases[] = {
-        {"regular file", (dir / "MSINFO32.EXE").string(), true},
-        {"hidden name", (dir / ".MSINFO32.EXE").string(), false},
-        {"inside a hidden folder", (hiddenDir / "MSINFO32.EXE").string(), true},
-        {"link to a regular file", (dir / "link").string(), true},
-        {"dangling link", (dir / "dangling").string(), false},
-        {"folder", dir.string(), false},
-        {"fifo", (dir / "fifo").string(), false},
-        {"missing", (dir / "nothing").string(), false},
-        {"empty", "", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(systemServices().files.isOrdinaryFile(c.path), c.ordinary) << c.name;
     }
 }
 

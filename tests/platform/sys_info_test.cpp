@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lookup and the launcher against the in-memory OS layer.
+// The launcher's message path, and the registry walk (GetKeyValue and the
+// steps of StartSysInfo) against the in-memory Windows layer.
 #include "fake_services.h"
 
 #include <gtest/gtest.h>
@@ -220,7 +221,54 @@ TEST(FileAttributes, OnlyOrdinaryFilesCount)
     }
 }
 
-// The launcher.
+// The launcher's one failure path, whichever way the tool is found.
+
+class StubTool final : public SystemInformation
+{
+public:
+    enum class Outcome
+    {
+        Starts,
+        Unavailable,
+        Throws,
+    };
+    explicit StubTool(Outcome outcome) : m_outcome(outcome) {}
+    bool start() override
+    {
+        ++starts;
+        if (m_outcome == Outcome::Throws) {
+            throw std::runtime_error("no process");
+        }
+        return m_outcome == Outcome::Starts;
+    }
+    int starts = 0;
+
+private:
+    Outcome m_outcome;
+};
+
+TEST(StartSysInfo, ShowsTheMessageOnceWhenTheToolDoesNotStart)
+{
+    const std::pair<StubTool::Outcome, bool> cases[] = {
+        {StubTool::Outcome::Starts, false},
+        {StubTool::Outcome::Unavailable, true},
+        {StubTool::Outcome::Throws, true},
+    };
+    for (const auto& [outcome, message] : cases) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        StubTool tool(outcome);
+        RecordingSink sink;
+        StartSysInfo(tool, sink, "Pelquin");
+        EXPECT_EQ(tool.starts, 1);
+        ASSERT_EQ(sink.messages().size(), message ? 1u : 0u);
+        if (message) {
+            EXPECT_EQ(sink.messages()[0].text, "現時点ではｼｽﾃﾑ情報を使用できません");
+            EXPECT_EQ(sink.messages()[0].title, "Pelquin");
+        }
+    }
+}
+
+// The registry walk.
 
 const std::string kTitle = "Pelquin";
 const std::string kFirstPath =
@@ -249,6 +297,10 @@ struct Services
     {
         registry.setValue(RootKey::LocalMachine, std::string(kSysInfoFolderKey), "MSINFO",
                           std::move(value));
+    }
+    RegistrySystemInformation tool()
+    {
+        return RegistrySystemInformation({registry, files, starter});
     }
 };
 
@@ -391,7 +443,8 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessageOnce)
     c.setUp(services);
 
     RecordingSink sink;
-    StartSysInfo({services.registry, services.files, services.starter}, sink, kTitle);
+    RegistrySystemInformation tool = services.tool();
+    StartSysInfo(tool, sink, kTitle);
 
     EXPECT_EQ(services.starter.attempts(), c.started);
     if (c.message) {
@@ -420,7 +473,8 @@ TEST(StartSysInfo, AFailureThatThrowsEndsInTheMessage)
     services.setFirst({kTypeString, kFirstPath + '\0'});
     ThrowingStarter starter;
     RecordingSink sink;
-    StartSysInfo({services.registry, services.files, starter}, sink, "Another Title");
+    RegistrySystemInformation tool({services.registry, services.files, starter});
+    StartSysInfo(tool, sink, "Another Title");
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
     EXPECT_EQ(sink.messages()[0].title, "Another Title");

@@ -5,7 +5,7 @@
 // The real Windows layer: values this test writes to its own key under
 // HKEY_CURRENT_USER, read back through the ANSI registry functions; the file
 // test over real attributes; and starting a stand-in program.
-#include "sys_info.h"
+#include "sys_info_win.h"
 
 #include "fake_services.h"
 
@@ -175,7 +175,7 @@ TEST_F(WindowsLayerTest, ReadsValuesWrittenThroughTheAnsiFunctions)
             setValue("", name, c.type, *c.data);
         }
         std::string value;
-        EXPECT_EQ(GetKeyValue(systemServices().registry, RootKey::CurrentUser, m_key, name, value),
+        EXPECT_EQ(GetKeyValue(windowsServices().registry, RootKey::CurrentUser, m_key, name, value),
                   c.found)
             << c.name;
         EXPECT_EQ(value, c.value) << c.name;
@@ -199,7 +199,7 @@ TEST_F(WindowsLayerTest, FailedLookupsEmptyTheValue)
     for (const Case& c : cases) {
         std::string value = "passed in";
         EXPECT_FALSE(
-            GetKeyValue(systemServices().registry, RootKey::CurrentUser, c.key, c.value, value))
+            GetKeyValue(windowsServices().registry, RootKey::CurrentUser, c.key, c.value, value))
             << c.name;
         EXPECT_EQ(value, "") << c.name;
     }
@@ -227,7 +227,7 @@ TEST_F(WindowsLayerTest, JapaneseTextUnderTheJapaneseCodePage)
     setValue(subKey, name, REG_SZ, data);
 
     std::string value;
-    ASSERT_TRUE(GetKeyValue(systemServices().registry, RootKey::CurrentUser, m_key + "\\ソフト",
+    ASSERT_TRUE(GetKeyValue(windowsServices().registry, RootKey::CurrentUser, m_key + "\\ソフト",
                             "ｼｽﾃﾑ情報", value));
     EXPECT_EQ(value, "C:\\ｼｽﾃﾑ情報\\表示\\msinfo32.exe");
 }
@@ -264,9 +264,9 @@ TEST_F(WindowsLayerTest, FileTestAcceptsOrdinaryFilesOnly)
         } else {
             fs::create_directories(p);
         }
-        EXPECT_EQ(systemServices().files.isOrdinaryFile(utf8(p)), c.ordinary) << c.name;
+        EXPECT_EQ(windowsServices().files.isOrdinaryFile(utf8(p)), c.ordinary) << c.name;
     }
-    EXPECT_FALSE(systemServices().files.isOrdinaryFile(utf8(m_folder / "absent.exe")));
+    EXPECT_FALSE(windowsServices().files.isOrdinaryFile(utf8(m_folder / "absent.exe")));
 }
 
 bool waitForMarker(const fs::path& program, std::string& commandLine)
@@ -345,10 +345,11 @@ TEST_F(WindowsLayerTest, StartSysInfoFindsTheProgramThroughTheRegistry)
             placeStandIn(*program, c.attributes);
         }
 
-        RedirectingRegistry registry(systemServices().registry, caseKey);
-        SystemServices services = systemServices();
+        RedirectingRegistry registry(windowsServices().registry, caseKey);
+        const RegistryServices services = windowsServices();
+        RegistrySystemInformation tool({registry, services.files, services.starter});
         testing::RecordingSink sink;
-        StartSysInfo({registry, services.files, services.starter}, sink, "Pelquin");
+        StartSysInfo(tool, sink, "Pelquin");
 
         if (c.started) {
             EXPECT_TRUE(sink.messages().empty());
@@ -373,7 +374,7 @@ TEST_F(WindowsLayerTest, StarterTakesThePathAsTheProgram)
     const fs::path text = m_folder / "readme.txt";
     std::ofstream(text) << "not a program";
 
-    ProgramStarter& starter = systemServices().starter;
+    ProgramStarter& starter = windowsServices().starter;
     EXPECT_TRUE(starter.startProgram(utf8(japanese)));
     std::string commandLine;
     ASSERT_TRUE(waitForMarker(japanese, commandLine));

@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Stand-ins for the registry, the file test and the program start, so the
-// launcher button can be pressed without touching the machine.
+// launcher button can be pressed without touching the machine. The tool is
+// found by the Windows registry walk over them, on every OS.
 #pragma once
 
 #include "sys_info.h"
+#include "sys_info_registry.h"
 
 #include <cstring>
 #include <map>
@@ -94,13 +96,17 @@ public:
     std::vector<std::string> started;
 };
 
-struct FakeSystem
+struct FakeSystem final : platform::SystemInformation
 {
     FakeRegistry registry;
     FakeFiles files;
     FakeStarter starter;
 
-    platform::SystemServices services() { return {registry, files, starter}; }
+    bool start() override
+    {
+        return platform::RegistrySystemInformation({registry, files, starter}).start();
+    }
+    platform::SystemInformation& services() { return *this; }
 };
 
 struct Message
