@@ -7,7 +7,7 @@
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "pelquin")
 set(CPACK_PACKAGE_VENDOR "${PELQUIN_VENDOR}")
-set(CPACK_PACKAGE_CONTACT "The Pelquin developers <pelquin@example.org>")
+set(CPACK_PACKAGE_CONTACT "${PELQUIN_VENDOR} <${PELQUIN_EMAIL}>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PELQUIN_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Reads resistor colour bands and chip resistor codes as values")
@@ -64,14 +64,17 @@ function(pelquin_rfc2822_date out date)
 endfunction()
 
 # The documents Debian wants in /usr/share/doc/pelquin: the machine-readable
-# copyright file and the changelog, whose entry names the release's version
-# and date; and the package's lintian overrides.
+# copyright file, which names the program, its vendor, address and home page,
+# and the changelog, whose entry names the release's version and date; and the
+# package's lintian overrides.
 if(UNIX)
   pelquin_rfc2822_date(PELQUIN_RELEASE_DATE_RFC2822 ${PELQUIN_RELEASE_DATE})
+  configure_file(${pelquin_resources}/debian/copyright.in
+    ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
   configure_file(${pelquin_resources}/debian/changelog.in
     ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
   pelquin_gzip(${CMAKE_BINARY_DIR}/debian/changelog.Debian)
-  install(FILES ${pelquin_resources}/debian/copyright
+  install(FILES ${CMAKE_BINARY_DIR}/debian/copyright
     ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
   # Lintian's tags that do not apply to this package, each with its reason.

@@ -70,6 +70,8 @@ set(pelquin_icon ${CMAKE_BINARY_DIR}/app/pelquin.ico)
 set(PELQUIN_NSIS_ICON "!define MUI_ICON \"${pelquin_icon}\"\n!define MUI_UNICON \"${pelquin_icon}\"")
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/pelquin.nsi.in
   ${pelquin_packages}/pelquin.nsi @ONLY)
+# Which release the folder holds, for the checks of scripts/windows-package-tests.sh.
+configure_file(${PELQUIN_IDENTITY_FILE} ${pelquin_packages}/pelquin_identity.txt COPYONLY)
 
 add_custom_command(OUTPUT ${PELQUIN_INSTALLER}
   COMMAND ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi

@@ -8,11 +8,13 @@
 # Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt winpkg
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$0")/lib.sh"
 
 pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev"
 pkgs_package="dpkg-dev file"
-pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox xclip python3 ninja-build"
+pkgs_test="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.
 pkgs_winqt="dpkg-dev ninja-build perl python3 qt6-base-dev"
@@ -22,7 +24,7 @@ pkgs_winpkg="nsis python3 7zip unzip file xvfb xauth"
 wanted=""
 for group in "$@"; do
     var="pkgs_${group}"
-    [ -n "${!var+x}" ] || { echo "deps.sh: unknown group '$group'" >&2; exit 2; }
+    [ -n "${!var+x}" ] || { say "unknown group '$group'"; exit 2; }
     wanted="$wanted ${!var}"
 done
 
@@ -35,8 +37,6 @@ done
 [ -z "$missing" ] && exit 0
 
 echo "Installing:$missing"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends $missing
+apt_get update -qq
+# shellcheck disable=SC2086 # one word per package
+apt_get install -y -qq --no-install-recommends $missing

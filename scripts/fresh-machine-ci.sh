@@ -30,6 +30,8 @@ work=${PELQUIN_CHROOT_WORK:-/var/tmp/pelquin-fresh-machine}
 root=$work/root
 clone=/root/pelquin # where the clone goes in the chroot: root's home, as a user clones
 
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$0")/lib.sh"
 say() { printf '\n#### fresh machine %s: %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 fail() {
     printf '\n#### fresh machine: FAILED: %s\n' "$*" >&2
@@ -69,39 +71,6 @@ holders() {
         pid=${pid%%/*}
         if [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ]; then continue; fi
         printf '\n  %s: %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-    done
-}
-
-# "URI SUITE COMPONENT..." for each binary source in this machine's apt configuration,
-# one-line (sources.list) and deb822 (*.sources) alike.
-apt_sources() {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        awk '$1 == "deb" {
-                 i = 2
-                 if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-                 line = ""
-                 for (; i <= NF && $i !~ /^#/; i++) line = line (line == "" ? "" : " ") $i
-                 if (line != "") print line
-             }' "$f"
-    done
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk 'function trim(s) { gsub(/[ \t]+/, " ", s); sub(/^ /, "", s); sub(/ $/, "", s); return s }
-             function flush(   nu, ns, u, s, i, j) {
-                 if ((" " trim(f["types"]) " ") ~ / deb / && tolower(trim(f["enabled"])) != "no") {
-                     nu = split(trim(f["uris"]), u, " "); ns = split(trim(f["suites"]), s, " ")
-                     for (i = 1; i <= nu; i++)
-                         for (j = 1; j <= ns; j++) print u[i], s[j], trim(f["components"])
-                 }
-                 split("", f); key = ""
-             }
-             /^#/ { next }
-             /^[ \t]*$/ { flush(); next }
-             /^[ \t]/ { if (key != "") f[key] = f[key] " " $0; next }
-             { key = tolower(substr($0, 1, index($0, ":") - 1)); f[key] = substr($0, index($0, ":") + 1) }
-             END { flush() }' "$f"
     done
 }
 
@@ -222,22 +191,21 @@ inside() {
 # at it, photographs it and ends the program with its own 終了 entry.
 window_check() {
     cd "$(dirname "$0")/.."
-    local out=build/fresh-machine window='' waited=0 rc=0 geometry
+    local out=build/fresh-machine window='' waited=0 rc=0 geometry start
     mkdir -p "$out"
+    start=$(date +%s)
     scripts/run.sh &
     local pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
     # The run command builds first: wait for as long as it goes on.
-    while [ -z "$window" ]; do
+    if ! window=$(wait_for_window '^Pelquin$' 1800 "$pid"); then
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid" || rc=$?
             fail "scripts/run.sh ended with status $rc before a Pelquin window appeared"
         fi
-        ((waited < 1800)) || fail "no Pelquin window after ${waited}s"
-        sleep 1
-        waited=$((waited + 1))
-        window=$(xdotool search --onlyvisible --name '^Pelquin$' 2>/dev/null | head -n 1) || true
-    done
+        fail "no Pelquin window after $(($(date +%s) - start))s"
+    fi
+    waited=$(($(date +%s) - start))
     sleep 1 # its first paint
     geometry=$(xwininfo -id "$window")
     grep -q 'Map State: IsViewable' <<<"$geometry" || fail "the Pelquin window is not viewable"
@@ -269,7 +237,8 @@ main() {
     src=$(cd "$(dirname "$0")/.." && pwd)
 
     local sources mirror arch base
-    sources=$(apt_sources | awk -v s="$suite" '$2 == s || index($2, s "-") == 1')
+    sources=$(apt_sources |
+        awk -F '\t' -v s="$suite" '$3 == s || index($3, s "-") == 1 { print $2, $3, $4 }')
     mirror=$(awk -v s="$suite" '$2 == s { print $1; exit }' <<<"$sources")
     [ -n "$mirror" ] || fail "this machine's apt configuration has no source for '$suite'"
     say "sources for the chroot, from this machine's apt configuration:"
@@ -300,8 +269,8 @@ main() {
     else
         if ! command -v debootstrap >/dev/null; then
             say "installing debootstrap"
-            apt-get update -qq
-            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+            apt_get update -qq
+            apt_get install -y -qq --no-install-recommends debootstrap
         fi
         say "making the base system: debootstrap --variant=minbase $suite $root $mirror"
         run_isolated debootstrap --variant=minbase --cache-dir="$cache/chroot/debootstrap" \

@@ -8,11 +8,11 @@
 # also brings its libraries and the recommended Japanese font.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 scripts/deps.sh build ui package
 rm -rf build/package
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DPELQUIN_BUILD_TESTS=OFF >/dev/null
 cmake --build build/package -j "$(nproc)" --target package
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get install -y ./build/package/pelquin_*.deb
+apt_get install -y ./build/package/pelquin_*.deb

@@ -13,6 +13,8 @@
 #   Without an argument it builds build/run/app/pelquin as scripts/run.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 out=docs/screenshot.png
 
 if [ -z "${PELQUIN_SCREENSHOT_DISPLAY:-}" ]; then
@@ -45,8 +47,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1)
-[ -n "$window" ] || { echo "readme-screenshot: no Pelquin window" >&2; exit 1; }
+window=$(wait_for_window '^Pelquin$' 10 "$pid") || fail "no Pelquin window"
 # The frame openbox puts around the window: its ancestor just below the root.
 parent_of() {
     xwininfo -children -id "$1" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'

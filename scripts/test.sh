@@ -12,8 +12,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
-step() { printf '\n==== %s\n' "$*"; }
+# A stage: its heading, then its script, which must be there; a missing one fails the run.
+stage() {
+    local what=$1
+    shift
+    step "$what"
+    [ -x "$1" ] || fail "$1, the stage \"$what\", is missing or not executable"
+    "$@"
+}
 
 step "packages"
 scripts/deps.sh build ui test
@@ -36,24 +45,10 @@ for preset in dev asan clang; do
     ctest --preset "$preset" -j "$jobs" --timeout 300
 done
 
-if [ -x scripts/fuzz.sh ]; then
-    step "fuzzing the number readers"
-    scripts/fuzz.sh 60
-fi
-
-if [ -x scripts/windows-tests.sh ]; then
-    step "Windows build under Wine"
-    scripts/windows-tests.sh
-fi
-
-if [ -x scripts/windows-package-tests.sh ]; then
-    step "Windows installer and zip, made from nothing and checked under Wine"
+stage "fuzzing the number readers" scripts/fuzz.sh 60
+stage "Windows build under Wine" scripts/windows-tests.sh
+stage "Windows installer and zip, made from nothing and checked under Wine" \
     scripts/windows-package-tests.sh
-fi
-
-if [ -x scripts/bench-smoke.sh ]; then
-    step "benchmarks, one short pass"
-    scripts/bench-smoke.sh
-fi
+stage "benchmarks, one short pass" scripts/bench-smoke.sh
 
 step "all tests passed"

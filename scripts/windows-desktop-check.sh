@@ -18,6 +18,8 @@
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 PELQUIN_EXE OUT_DIR" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib.sh
+. "$here/lib.sh"
 [ -f "$1" ] || { echo "windows-desktop-check: $1 is not a file" >&2; exit 2; }
 exe=$(realpath "$1")
 [ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
@@ -44,8 +46,7 @@ LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
     WINEQT_FORCE_STDERR_LOGGING=1 wine "$exe" 2>"$log" &
 pid=$!
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1) ||
-    fail "no main window within 30 s"
+main=$(wait_for_window '^Pelquin$' 30 "$pid") || fail "no main window within 30 s"
 sleep 1
 
 # The client area's top-left corner on the screen, from Qt's log of the window's creation.
@@ -104,7 +105,7 @@ press alt
 sleep 0.3
 press Right Return
 version_title="Pelquinのﾊﾞｰｼﾞｮﾝ情報"
-version=$(timeout 10 xdotool search --sync --onlyvisible --name "^${version_title}\$" | head -n 1) ||
+version=$(wait_for_window "^${version_title}\$" 10 "$pid") ||
     fail "no version window named $version_title within 10 s"
 say "version window: $(xdotool getwindowname "$version")"
 sleep 0.5

@@ -13,9 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
-
-step() { printf '\n==== %s\n' "$*"; }
-fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 pass() { printf 'ok: %s\n' "$*"; }
 
 scripts/deps.sh build windows winpkg
@@ -36,8 +35,11 @@ if [ -z "${PELQUIN_WINE_SESSION:-}" ]; then
     exec scripts/wine-session.sh "$0" "$packages"
 fi
 
-version=$(sed -n 's/^project(pelquin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || fail "no version in CMakeLists.txt"
+# The release the packages are of, as their build wrote it beside them.
+identity=$packages/pelquin_identity.txt
+title=$(pelquin_identity "$identity" PELQUIN_TITLE)
+version=$(pelquin_identity "$identity" PELQUIN_VERSION)
+publisher=$(pelquin_identity "$identity" PELQUIN_VENDOR)
 name=pelquin-$version-windows-x86_64
 installer=$packages/$name-setup.exe
 zip=$packages/$name.zip
@@ -109,9 +111,10 @@ pass "installer: PE32+, carrying the zip's three files"
 
 step "Wine prefix in $WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
-dir="$drive_c/Program Files/Pelquin"
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelquin.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelquin'
+dir="$drive_c/Program Files/$title"
+windir="C:\\Program Files\\$title" # the same folder as Windows names it
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title.lnk"
+key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 
 # The prefix as files and registry keys, to compare before the install and after the
 # uninstall. Left out: the temporary folders, where the uninstaller runs a copy of itself
@@ -147,16 +150,16 @@ wineserver -w
 echo "installed in $(($(date +%s) - start)) s"
 (cd "$dir" && ls -A | sort) >"$work/installed.list"
 printf '%s\n' COPYING.txt THIRD-PARTY-NOTICES.txt pelquin.exe uninstall.exe | sort >"$work/installed.expected"
-diff -u "$work/installed.expected" "$work/installed.list" || fail "Program Files\\Pelquin holds other files than expected"
+diff -u "$work/installed.expected" "$work/installed.list" || fail "$windir holds other files than expected"
 cmp -s "$dir/pelquin.exe" "$unpacked/pelquin.exe" || fail "the installed pelquin.exe is not the packaged one"
-[ ! -e "$drive_c/Program Files (x86)/Pelquin" ] || fail "installed into the 32-bit Program Files"
-pass "files in C:\\Program Files\\Pelquin"
+[ ! -e "$drive_c/Program Files (x86)/$title" ] || fail "installed into the 32-bit Program Files"
+pass "files in $windir"
 
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 python3 tests/windows_package/shortcut.py "$shortcut" >"$work/shortcut.txt"
 cat "$work/shortcut.txt"
-printf '%s\n' 'target=C:\Program Files\Pelquin\pelquin.exe' 'arguments=' \
-    'working_dir=C:\Program Files\Pelquin' 'icon_location=C:\Program Files\Pelquin\pelquin.exe' \
+printf '%s\n' "target=$windir\\pelquin.exe" 'arguments=' \
+    "working_dir=$windir" "icon_location=$windir\\pelquin.exe" \
     'icon_index=0' >"$work/shortcut.expected"
 diff -u "$work/shortcut.expected" "$work/shortcut.txt" || fail "the shortcut points elsewhere"
 # The icon it names is the program's own: pelquin.exe carries an icon group.
@@ -166,14 +169,13 @@ pass "Start-menu shortcut to pelquin.exe with its icon"
 wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"
 cat "$work/entry.txt"
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/entry.txt"; }
-publisher=$(sed -n 's/^set(PELQUIN_VENDOR "\(.*\)")$/\1/p' CMakeLists.txt)
-[ "$(value DisplayName)" = Pelquin ] || fail "DisplayName is '$(value DisplayName)'"
+[ "$(value DisplayName)" = "$title" ] || fail "DisplayName is '$(value DisplayName)', not $title"
 [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)', not $version"
-[ -n "$publisher" ] && [ "$(value Publisher)" = "$publisher" ] || fail "Publisher is '$(value Publisher)'"
-[ "$(value DisplayIcon)" = 'C:\Program Files\Pelquin\pelquin.exe,0' ] || fail "DisplayIcon is '$(value DisplayIcon)'"
-[ "$(value UninstallString)" = '"C:\Program Files\Pelquin\uninstall.exe"' ] ||
+[ "$(value Publisher)" = "$publisher" ] || fail "Publisher is '$(value Publisher)', not $publisher"
+[ "$(value DisplayIcon)" = "$windir\\pelquin.exe,0" ] || fail "DisplayIcon is '$(value DisplayIcon)'"
+[ "$(value UninstallString)" = "\"$windir\\uninstall.exe\"" ] ||
     fail "UninstallString is '$(value UninstallString)'"
-! wine reg query 'HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Pelquin' \
+! wine reg query "HKLM\\Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" \
     >/dev/null 2>&1 || fail "the uninstall entry is in the 32-bit view of the registry"
 pass "uninstall entry in HKLM (64-bit view)"
 
@@ -181,10 +183,10 @@ step "silent uninstall"
 start=$(date +%s)
 # The uninstaller copies itself to the temporary folder and runs from there, so that it
 # can remove itself: wineserver -w waits for that copy too.
-timeout 120 wine "C:\\Program Files\\Pelquin\\uninstall.exe" /S || fail "the silent uninstall failed"
+timeout 120 wine "$windir\\uninstall.exe" /S || fail "the silent uninstall failed"
 wineserver -w
 echo "uninstalled in $(($(date +%s) - start)) s"
-[ ! -e "$dir" ] || fail "Program Files\\Pelquin is still there: $(ls -A "$dir")"
+[ ! -e "$dir" ] || fail "$windir is still there: $(ls -A "$dir")"
 [ ! -e "$shortcut" ] || fail "the shortcut is still there"
 ! wine reg query "$key" /reg:64 >/dev/null 2>&1 || fail "the uninstall entry is still there"
 snapshot "$work/after"

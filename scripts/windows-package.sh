@@ -13,8 +13,8 @@
 # Usage: scripts/windows-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-say() { printf 'windows-package.sh: %s\n' "$*" >&2; }
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 # ui: Qt's translations of the host, which the program carries inside itself.
 scripts/deps.sh build ui windows winqt winpkg >&2

@@ -18,9 +18,8 @@
 # is configured with; apt checks it against the signed archive index.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-
-fail() { printf 'windows-qt.sh: %s\n' "$*" >&2; exit 1; }
-say() { printf 'windows-qt.sh: %s\n' "$*" >&2; }
+# shellcheck source=scripts/lib.sh
+. "$root/scripts/lib.sh"
 
 mode=build
 case "${1-}" in
@@ -77,11 +76,9 @@ if [ -f "$prefix/.complete" ]; then
 fi
 [ "$mode" = print ] && fail "no complete Qt for Windows at $prefix (run scripts/windows-qt.sh)"
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 if ! mkdir -p "$entries" 2>/dev/null || [ ! -w "$entries" ]; then
-    $sudo mkdir -p "$entries"
-    $sudo chown "$(id -u):$(id -g)" "$cache" "$entries"
+    as_root mkdir -p "$entries"
+    as_root chown "$(id -u):$(id -g)" "$cache" "$entries"
 fi
 
 # One build at a time; a second caller waits and then finds the entry made.
@@ -105,32 +102,11 @@ codename=$(. /etc/os-release && printf '%s' "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "no VERSION_CODENAME in /etc/os-release"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
 : >"$work/apt/sources.list"
-for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    # deb822: every stanza that offers binary packages of this release is offered again
-    # as a source stanza.
-    awk -v codename="$codename" '
-        function flush() {
-            if (stanza != "" && has_deb && has_suite) print stanza "\n"
-            stanza = ""; has_deb = 0; has_suite = 0
-        }
-        /^[[:space:]]*$/ { flush(); next }
-        /^#/ { next }
-        /^Types:/ { if ($0 ~ /(^|[[:space:]])deb([[:space:]]|$)/) has_deb = 1
-                    stanza = stanza "Types: deb-src\n"; next }
-        /^Suites:/ { if (index($0, codename)) has_suite = 1 }
-        /^Enabled:[[:space:]]*no/ { has_deb = 0 }
-        { stanza = stanza $0 "\n" }
-        END { flush() }
-    ' "$f" >>"$work/apt/parts/$(basename "$f")"
-done
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    awk -v codename="$codename" '$1 == "deb" && index($0, codename) { $1 = "deb-src"; print }' \
-        "$f" >>"$work/apt/sources.list"
-done
-grep -q . "$work"/apt/parts/* "$work/apt/sources.list" 2>/dev/null ||
-    fail "found no apt source for '$codename' in /etc/apt"
+# Every binary source of this release is offered again as a source one, with its options
+# (the key that signs it).
+apt_sources | awk -F '\t' -v codename="$codename" '$3 == codename || index($3, codename "-") == 1 {
+        print "deb-src", ($1 == "" ? "" : "[" $1 "] ") $2, $3, $4 }' >"$work/apt/sources.list"
+grep -q . "$work/apt/sources.list" || fail "found no apt source for '$codename' in /etc/apt"
 
 apt_private=(
     -o "Dir::Etc::SourceList=$work/apt/sources.list"

@@ -14,21 +14,19 @@
 #   pelquin.exe, the one a Windows user gets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 scripts/deps.sh build windows winpkg test
 if [ $# -ge 1 ]; then
     exe=$(realpath "$1")
-    [ -f "$exe" ] || { echo "windows-screenshot: $1 is not a file" >&2; exit 2; }
+    [ -f "$exe" ] || { say "$1 is not a file"; exit 2; }
 else
     scripts/windows-package.sh >/dev/null
     exe=$(ls "$PWD"/build/windows-release/packages/pelquin-*-windows-x86_64/pelquin.exe)
 fi
 # Wine's own texts (the title bars) are Japanese only under a Japanese locale.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
-fi
+need_japanese_locale
 
 out=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-screenshot.XXXXXX")
 trap 'rm -rf "$out"' EXIT

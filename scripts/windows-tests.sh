@@ -16,8 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-
-step() { printf '\n==== %s\n' "$*"; }
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 step "packages"
 # build: cmake; test: the GoogleTest sources, Xvfb, xdotool and the locale tools;
@@ -25,14 +25,8 @@ step "packages"
 # of the host, which the Windows build embeds.
 scripts/deps.sh build ui test windows
 
-# Wine takes a process's ANSI code page and its own texts from the locale: the Japanese
-# code-page test and the desktop check run under ja_JP.UTF-8, generated when missing.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
-    step "generating the ja_JP.UTF-8 locale"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
-fi
+# The Japanese code-page test and the desktop check run under ja_JP.UTF-8.
+need_japanese_locale
 
 step "Qt for Windows"
 PELQUIN_WINDOWS_QT=$(scripts/windows-qt.sh)

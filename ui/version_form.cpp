@@ -92,7 +92,7 @@ QWidget* makeLine(QWidget* parent, const char* name, const QColor& colour)
     return line;
 }
 
-const QString kSupportAddress = QStringLiteral("https://pelquin.example.org/");
+const QString kSupportAddress = QString::fromUtf8(identity::kHomepage);
 
 const QString kUsageNotice = QStringLiteral(
     "・表示される値は参考値です。実際の値は必ず測定して確かめてください。\n"

@@ -1,0 +1,144 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What several scripts share, sourced by them (`. "$(dirname "$0")/lib.sh"`): their
+# messages, running a command as root, apt calls that wait for another apt, this
+# machine's apt sources, waiting for a window, the Japanese locale and the program's
+# identity as the build generated it. Defines functions only; a script may define its
+# own say or fail after sourcing it.
+
+# Messages: a step heading on standard output; a line and a failure (which ends the
+# script) on standard error, so that scripts whose output is a result keep it clean.
+# Each names the script, or $pelquin_log_name when the script sets it.
+step() { printf '\n==== %s\n' "$*"; }
+say() { printf '%s: %s\n' "${pelquin_log_name:-$(basename "$0")}" "$*" >&2; }
+fail() {
+    printf '%s: FAILED: %s\n' "${pelquin_log_name:-$(basename "$0")}" "$*" >&2
+    exit 1
+}
+
+# Runs a command as root: itself when the script already runs as root, else with sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# apt-get as root, non-interactive, waiting up to ten minutes for another apt or dpkg
+# to finish instead of failing at once (a fresh machine may run unattended upgrades).
+# DPkg::Lock::Timeout covers dpkg's locks; apt does not wait for the locks of the
+# package lists and the download cache, so a call stopped by one of those is tried
+# again until the ten minutes are over.
+apt_get() {
+    local limit=600 start rc err
+    start=$(date +%s)
+    err=$(mktemp "${TMPDIR:-/tmp}/pelquin-apt.XXXXXX")
+    while :; do
+        rc=0
+        as_root env DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout="$limit" "$@" 2>"$err" || rc=$?
+        cat "$err" >&2
+        if [ "$rc" -eq 0 ] || ! grep -q '/lock' "$err" ||
+            [ $(($(date +%s) - start)) -ge "$limit" ]; then
+            rm -f "$err"
+            return "$rc"
+        fi
+        echo "apt-get $*: another apt holds a lock; trying again in 5 s" >&2
+        sleep 5
+    done
+}
+
+# The binary package sources of this machine's apt configuration, one-line
+# (sources.list) and deb822 (*.sources) alike: one line per URI and suite, with four
+# fields separated by tabs: the options in one-line form (such as
+# "signed-by=/usr/share/keyrings/debian-archive-keyring.gpg", empty when there are
+# none), the URI, the suite and the components.
+apt_sources() {
+    local f
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        awk '$1 == "deb" {
+                 i = 2; options = ""
+                 if ($2 ~ /^\[/) {
+                     for (; i <= NF; i++) {
+                         options = options (options == "" ? "" : " ") $i
+                         if ($i ~ /\]$/) break
+                     }
+                     i++
+                     gsub(/^\[ *| *\]$/, "", options)
+                 }
+                 uri = $i; suite = $(i + 1); components = ""
+                 for (i += 2; i <= NF && $i !~ /^#/; i++)
+                     components = components (components == "" ? "" : " ") $i
+                 if (uri != "" && suite != "") print options "\t" uri "\t" suite "\t" components
+             }' "$f"
+    done
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        awk 'function trim(s) { gsub(/[ \t]+/, " ", s); sub(/^ /, "", s); sub(/ $/, "", s); return s }
+             function option(name, field,   v) {
+                 v = trim(f[field]); gsub(/ /, ",", v)
+                 return v == "" ? "" : name "=" v
+             }
+             function flush(   nu, ns, u, s, i, j, options, o) {
+                 if ((" " trim(f["types"]) " ") ~ / deb / && tolower(trim(f["enabled"])) != "no") {
+                     options = ""
+                     # A key written into the stanza itself has no one-line form.
+                     if (f["signed-by"] ~ /BEGIN PGP/) f["signed-by"] = ""
+                     o = option("signed-by", "signed-by"); if (o != "") options = o
+                     o = option("arch", "architectures"); if (o != "") options = options (options == "" ? "" : " ") o
+                     o = option("trusted", "trusted"); if (o != "") options = options (options == "" ? "" : " ") o
+                     nu = split(trim(f["uris"]), u, " "); ns = split(trim(f["suites"]), s, " ")
+                     for (i = 1; i <= nu; i++)
+                         for (j = 1; j <= ns; j++)
+                             print options "\t" u[i] "\t" s[j] "\t" trim(f["components"])
+                 }
+                 split("", f); key = ""
+             }
+             /^#/ { next }
+             /^[ \t]*$/ { flush(); next }
+             /^[ \t]/ { if (key != "") f[key] = f[key] " " $0; next }
+             { key = tolower(substr($0, 1, index($0, ":") - 1)); f[key] = substr($0, index($0, ":") + 1) }
+             END { flush() }' "$f"
+    done
+}
+
+# Waits up to SECONDS for a viewable window whose name matches the regular expression
+# NAME and prints its id. Gives up at once when PID, if given, has ended. Returns 1
+# when no such window came.
+wait_for_window() {
+    local name=$1 seconds=$2 pid=${3:-} window tenths
+    for ((tenths = 0; ; tenths++)); do
+        window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+        if [ -n "$window" ]; then
+            printf '%s\n' "$window"
+            return 0
+        fi
+        [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
+        [ "$tenths" -lt $((seconds * 10)) ] || return 1
+        sleep 0.1
+    done
+}
+
+# Generates the ja_JP.UTF-8 locale when this machine does not have it: Wine takes a
+# process's ANSI code page and its own texts (title bars, its dialogs) from the locale.
+need_japanese_locale() {
+    locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8' && return 0
+    say "generating the ja_JP.UTF-8 locale"
+    as_root localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+}
+
+# The value of NAME (PELQUIN_TITLE, PELQUIN_VERSION, PELQUIN_VENDOR, ...) in FILE, the
+# identity file that CMake generates from the top CMakeLists.txt
+# (cmake/pelquin_identity.txt.in). Fails when FILE has no such value.
+pelquin_identity() {
+    local file=$1 name=$2 value
+    [ -f "$file" ] || fail "no identity file $file (made by CMake from cmake/pelquin_identity.txt.in)"
+    value=$(sed -n "s/^$name=//p" "$file")
+    [ -n "$value" ] || fail "$file names no $name"
+    printf '%s\n' "$value"
+}
