@@ -6,12 +6,28 @@
 
 namespace pelquin {
 
+namespace {
+
+const ToleranceColour* toleranceRow(std::string_view colour)
+{
+    for (const ToleranceColour& row : kToleranceColours)
+        if (row.colour == colour)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
 std::string RANK_RTN(std::string_view colour)
 {
-    for (const ToleranceCode& row : kToleranceCodes)
-        if (row.colour == colour)
-            return std::string(row.code);
-    return {};
+    const ToleranceColour* row = toleranceRow(colour);
+    return row ? std::string(row->code) : std::string();
+}
+
+std::optional<int> toleranceOf(std::string_view colour)
+{
+    const ToleranceColour* row = toleranceRow(colour);
+    return row ? std::optional<int>(row->hundredths) : std::nullopt;
 }
 
 std::optional<std::string> rankCode(std::string_view item)

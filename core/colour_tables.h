@@ -2,13 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The vocabulary of the markings: digit colours, tolerance colours and their
-// letter codes, the two-colour rank marking of capacitors, and the characters
-// of chip-resistor codes. The window fills its lists from these same arrays,
-// so what a list offers and what a lookup accepts cannot drift apart.
+// The vocabulary of the markings: digit colours, tolerance colours with their
+// letter codes and tolerances, the two-colour rank marking of capacitors, and
+// the characters of chip-resistor codes. The window fills its lists from these
+// same arrays, so what a list offers and what a lookup accepts cannot drift
+// apart.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,30 +38,38 @@ inline constexpr std::array<DigitColour, 10> kDigitColours{{
     {"白 9", 9},
 }};
 
-// Items of the tolerance lists, in list order.
-inline constexpr std::array<std::string_view, 8> kToleranceColours{
-    "金", "銀", "無色", "茶", "赤", "緑", "青", "紫",
-};
-
-struct ToleranceCode
+struct ToleranceColour
 {
     std::string_view colour;
-    std::string_view code;
+    std::string_view code; // IEC 60062 letter and the percentage as the panel prints it
+    int hundredths;        // the same tolerance in hundredths of a percent: 500 for ±5 %
 };
 
-// IEC 60062 tolerance letters with the percentage as printed on the panel.
-// "±" is U+00B1 and "％" the full-width U+FF05 throughout; the digits of
-// F, G and J are full-width, the others ASCII. Looked up in this order.
-inline constexpr std::array<ToleranceCode, 8> kToleranceCodes{{
-    {"茶", "F±１％"},
-    {"赤", "G±２％"},
-    {"緑", "D±0.5％"},
-    {"青", "C±0.25％"},
-    {"紫", "B±0.1％"},
-    {"金", "J±５％"},
-    {"銀", "K±10％"},
-    {"無色", "M±20％"},
-}};
+// The tolerance colours in the order of the tolerance lists, each with its code and its
+// tolerance: a new tolerance colour is one more row. "±" is U+00B1 and "％" the full-width
+// U+FF05 throughout; the digits of F, G and J are full-width, the others ASCII.
+inline constexpr auto kToleranceColours = std::to_array<ToleranceColour>({
+    {"金", "J±５％", 500},
+    {"銀", "K±10％", 1000},
+    {"無色", "M±20％", 2000},
+    {"茶", "F±１％", 100},
+    {"赤", "G±２％", 200},
+    {"緑", "D±0.5％", 50},
+    {"青", "C±0.25％", 25},
+    {"紫", "B±0.1％", 10},
+});
+
+// A lookup by colour finds at most one row, so the order of the rows is the
+// order of the lists and nothing else.
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kToleranceColours.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (kToleranceColours[i].colour == kToleranceColours[j].colour)
+                    return false;
+        return true;
+    }(),
+    "each tolerance colour has one row");
 
 struct RankCode
 {
@@ -97,6 +107,10 @@ inline constexpr std::array<std::string_view, 12> kChipCharacters{
 // Tolerance code of a single tolerance colour; the empty text for anything
 // else, the empty text included. Exact, case-sensitive comparison.
 std::string RANK_RTN(std::string_view colour);
+
+// The tolerance of a tolerance colour in hundredths of a percent; nothing for
+// any other text, the empty one included.
+std::optional<int> toleranceOf(std::string_view colour);
 
 // Code of a two-colour rank item, or nothing for a text that is not an item.
 std::optional<std::string> rankCode(std::string_view item);

@@ -5,10 +5,11 @@
 #include "reading_aids.h"
 
 #include "colour_tables.h"
-#include "number_text.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace pelquin {
 
@@ -29,16 +30,6 @@ std::uint64_t powerOfTen(int n)
     for (int i = 0; i < n; ++i)
         p *= 10;
     return p;
-}
-
-std::string digitsOf(std::uint64_t n)
-{
-    std::string out;
-    do {
-        out.insert(out.begin(), static_cast<char>('0' + n % 10));
-        n /= 10;
-    } while (n != 0);
-    return out;
 }
 
 std::string joined(const std::vector<std::string_view>& names)
@@ -76,23 +67,7 @@ std::optional<int> digitOfColour(std::string_view colour)
     return std::nullopt;
 }
 
-DecimalValue bandValue(std::span<const int> bands)
-{
-    std::uint64_t significand = 0;
-    for (std::size_t i = 0; i + 1 < bands.size(); ++i)
-        significand = significand * 10 + static_cast<std::uint64_t>(bands[i]);
-    return {significand, bands.back()};
-}
-
 } // namespace
-
-std::optional<int> toleranceOf(std::string_view colour)
-{
-    for (const TolerancePart& row : kTolerances)
-        if (row.colour == colour)
-            return row.hundredths;
-    return std::nullopt;
-}
 
 std::vector<std::string_view> seriesHolding(DecimalValue value, int digits)
 {
@@ -114,40 +89,6 @@ std::vector<std::string_view> seriesHolding(DecimalValue value, int digits)
             names.push_back(series.name);
     }
     return names;
-}
-
-std::string valueText(DecimalValue value, Measure measure)
-{
-    static constexpr std::array<std::string_view, 4> ohms{kOhm, kKiloOhm, kMegaOhm, kGigaOhm};
-    static constexpr std::array<std::string_view, 4> farads{kPicoFarad, kNanoFarad, kMicroFarad,
-                                                            kMilliFarad};
-    const auto& units = measure == Measure::Resistance ? ohms : farads;
-    if (value.significand == 0)
-        return "0" + std::string(units[0]);
-
-    const std::string digits = digitsOf(value.significand);
-    const int length = static_cast<int>(digits.size());
-    // The value lies in [10^order, 10^(order + 1)); each unit spans three orders.
-    const int order = length - 1 + value.exponent;
-    const int range = std::clamp(order / 3, 0, 3);
-    const int shift = value.exponent - 3 * range;
-
-    std::string text;
-    std::string fraction;
-    if (shift >= 0) {
-        text = digits + std::string(static_cast<std::size_t>(shift), '0');
-    } else if (length + shift <= 0) {
-        text = "0";
-        fraction = std::string(static_cast<std::size_t>(-(length + shift)), '0') + digits;
-    } else {
-        text = digits.substr(0, static_cast<std::size_t>(length + shift));
-        fraction = digits.substr(static_cast<std::size_t>(length + shift));
-    }
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    if (!fraction.empty())
-        text += "." + fraction;
-    return text + std::string(units[static_cast<std::size_t>(range)]);
 }
 
 std::string bandHint(std::span<const int> bands, Measure measure, std::string_view toleranceColour)

@@ -8,33 +8,20 @@
 // bands say when read from the other end of the part. The answer text itself
 // never changes; the hint is one more line of help per fact, in Japanese.
 //
-// Everything here works on exact decimal values (an integer significand and a
-// power of ten), never on doubles, so a range such as 4.68825KΩ 〜 4.71175KΩ
-// is written digit for digit and can show no binary noise.
+// Everything here works on exact decimal values (exact_value.h), never on
+// doubles, so a range such as 4.68825KΩ 〜 4.71175KΩ is written digit for digit
+// and can show no binary noise.
 #pragma once
 
+#include "exact_value.h"
+
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelquin {
-
-// significand × 10^exponent
-struct DecimalValue
-{
-    std::uint64_t significand;
-    int exponent;
-};
-
-enum class Measure
-{
-    Resistance,  // ohms
-    Capacitance, // picofarads
-};
 
 struct ESeries
 {
@@ -93,38 +80,11 @@ inline constexpr std::array<ESeries, 7> kESeries{{
     {"E192", 3, kE192},
 }};
 
-struct TolerancePart
-{
-    std::string_view colour;
-    int hundredths; // of a percent: 500 for ±5 %
-};
-
-// The tolerance colours as numbers, the same percentages their codes print.
-inline constexpr std::array<TolerancePart, 8> kTolerances{{
-    {"茶", 100},
-    {"赤", 200},
-    {"緑", 50},
-    {"青", 25},
-    {"紫", 10},
-    {"金", 500},
-    {"銀", 1000},
-    {"無色", 2000},
-}};
-
-// The tolerance of a tolerance colour in hundredths of a percent; nothing for
-// any other text, the empty one included.
-std::optional<int> toleranceOf(std::string_view colour);
-
 // Names of the series that hold the value's significant digits, coarsest
 // first. `digits` is how many digits the marking carries, and so the most the
 // significand has: a three-digit marking is also looked up in E48, E96 and
 // E192. Zero is in none.
 std::vector<std::string_view> seriesHolding(DecimalValue value, int digits);
-
-// The value as the panels write it: the number in the unit range OHM_RTN or
-// PF_RTN would pick, then the unit ("4.465KΩ", "800ｐＦ"). Values from 10^12
-// up stay in the largest unit ("1198.8GΩ").
-std::string valueText(DecimalValue value, Measure measure);
 
 // The hint of a colour-band answer. `bands` are the digit bands followed by
 // the multiplier band; `toleranceColour` is the text of the tolerance list

@@ -87,7 +87,7 @@ const QStringList& fourCharAnswers()
 QStringList toleranceAnswers()
 {
     QStringList answers;
-    for (const auto& row : kToleranceCodes)
+    for (const auto& row : kToleranceColours)
         answers << text(row.code);
     return answers;
 }
@@ -590,8 +590,8 @@ void MainForm::load()
     };
     const auto fillTolerances = [this](Control control) {
         QComboBox* list = m_view.list(control);
-        for (const std::string_view colour : kToleranceColours)
-            list->addItem(text(colour));
+        for (const ToleranceColour& row : kToleranceColours)
+            list->addItem(text(row.colour));
     };
     const auto fillChips = [this](Control first, int count) {
         for (int i = 0; i < count; ++i) {

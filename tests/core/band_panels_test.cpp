@@ -5,7 +5,7 @@
 #include "band_panels.h"
 
 #include "colour_tables.h"
-#include "exact_answer.h"
+#include "exact_value.h"
 #include "fake_panel_view.h"
 #include "refusal_expectation.h"
 
@@ -21,12 +21,8 @@
 namespace pelquin {
 namespace {
 
-using testing::bandValue;
-using testing::ExactValue;
-using testing::expectedAnswer;
 using testing::expectMessageThenFocus;
 using testing::FakePanelView;
-using testing::Quantity;
 
 constexpr std::string_view kBandMessage = "選択していない色帯があります";
 
@@ -48,16 +44,16 @@ TEST(FourBandPanelTest, EveryCodeAsResistanceAndCapacitance)
     for (int code = 0; code < 1000; ++code) {
         const std::array<int, 3> digits{code / 100, code / 10 % 10, code % 10};
         SCOPED_TRACE(::testing::Message() << digits[0] << digits[1] << digits[2]);
-        const ExactValue exact = bandValue(digits);
+        const DecimalValue exact = bandValue(digits);
         FakePanelView view;
         FourBandPanel panel(view);
         for (int band = 0; band < 3; ++band)
             pickFourBand(view, panel, band, digits[static_cast<std::size_t>(band)]);
 
         panel.AR_SUM_Click();
-        ASSERT_EQ(view.answer(Control::ANS_AR), expectedAnswer(exact, Quantity::Resistance));
+        ASSERT_EQ(view.answer(Control::ANS_AR), valueText(exact, Measure::Resistance));
         panel.AC_SUM_Click();
-        ASSERT_EQ(view.answer(Control::ANS_AR), expectedAnswer(exact, Quantity::Capacitance));
+        ASSERT_EQ(view.answer(Control::ANS_AR), valueText(exact, Measure::Capacitance));
         ASSERT_TRUE(view.messages().empty());
         ASSERT_TRUE(view.focusMoves().empty());
     }
@@ -74,8 +70,7 @@ TEST(FiveBandPanelTest, EveryCode)
             pickFiveBand(view, panel, band, digits[static_cast<std::size_t>(band)]);
 
         panel.AR5_SUM_Click();
-        ASSERT_EQ(view.answer(Control::ANS_AR5),
-                  expectedAnswer(bandValue(digits), Quantity::Resistance));
+        ASSERT_EQ(view.answer(Control::ANS_AR5), valueText(bandValue(digits), Measure::Resistance));
         ASSERT_TRUE(view.messages().empty());
     }
 }
@@ -293,7 +288,7 @@ TEST(FourBandPanelTest, ToleranceAndRankListsEmptyEachOther)
         EXPECT_EQ(view.answerWrites(Control::ANS_AR_RK),
                   std::vector<std::string>{std::string(row.code)});
     }
-    for (const ToleranceCode& row : kToleranceCodes) {
+    for (const ToleranceColour& row : kToleranceColours) {
         view.clearEvents();
         ASSERT_TRUE(view.selectText(Control::AR_RANK2, row.colour));
         panel.AR_RANK2_Click();
@@ -332,7 +327,7 @@ TEST(FiveBandPanelTest, TolerancePickWritesOnlyTheCode)
     FakePanelView view;
     FiveBandPanel panel(view);
     view.preset(Control::ANS_AR5, "100Ω");
-    for (const ToleranceCode& row : kToleranceCodes) {
+    for (const ToleranceColour& row : kToleranceColours) {
         view.clearEvents();
         ASSERT_TRUE(view.selectText(Control::AR5_RANK2, row.colour));
         panel.AR5_RANK2_Click();
@@ -384,7 +379,7 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
         FakePanelView view;
         FourBandPanel four(view);
         FiveBandPanel five(view);
-        std::optional<Quantity> fourShows; // what the last calculation in ANS_AR was
+        std::optional<Measure> fourShows; // what the last calculation in ANS_AR was
         std::string rankShown;
         std::string trail;
 
@@ -394,7 +389,7 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
                 digits.push_back(view.selectedIndex(controlAt(first, i)));
             return digits;
         };
-        const auto checkCalculation = [&](Control first, int count, Control box, Quantity q) {
+        const auto checkCalculation = [&](Control first, int count, Control box, Measure q) {
             const std::vector<int> digits = shown(first, count);
             for (int i = 0; i < count; ++i) {
                 if (digits[static_cast<std::size_t>(i)] < 0) {
@@ -404,7 +399,7 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
                 }
             }
             EXPECT_TRUE(view.messages().empty());
-            EXPECT_EQ(view.answer(box), expectedAnswer(bandValue(digits), q));
+            EXPECT_EQ(view.answer(box), valueText(bandValue(digits), q));
             return true;
         };
 
@@ -430,11 +425,11 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
             } else if (a < 8) {
                 if (onFive) {
                     five.AR5_SUM_Click();
-                    checkCalculation(Control::AR5_OM_0, 4, Control::ANS_AR5, Quantity::Resistance);
+                    checkCalculation(Control::AR5_OM_0, 4, Control::ANS_AR5, Measure::Resistance);
                 } else {
-                    const Quantity q =
-                        digit(random) < 5 ? Quantity::Resistance : Quantity::Capacitance;
-                    q == Quantity::Resistance ? four.AR_SUM_Click() : four.AC_SUM_Click();
+                    const Measure q =
+                        digit(random) < 5 ? Measure::Resistance : Measure::Capacitance;
+                    q == Measure::Resistance ? four.AR_SUM_Click() : four.AC_SUM_Click();
                     if (checkCalculation(Control::AR_OM_0, 3, Control::ANS_AR, q))
                         fourShows = q;
                 }
@@ -442,12 +437,12 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
                 const auto k = static_cast<std::size_t>(digit(random) % 8);
                 view.select(Control::AR5_RANK2, static_cast<int>(k));
                 five.AR5_RANK2_Click();
-                ASSERT_EQ(view.answer(Control::ANS_AR5_RK), RANK_RTN(kToleranceColours[k]));
+                ASSERT_EQ(view.answer(Control::ANS_AR5_RK), RANK_RTN(kToleranceColours[k].colour));
             } else if (digit(random) < 5) {
                 const auto k = static_cast<std::size_t>(digit(random) % 8);
                 view.select(Control::AR_RANK2, static_cast<int>(k));
                 four.AR_RANK2_Click();
-                rankShown = RANK_RTN(kToleranceColours[k]);
+                rankShown = RANK_RTN(kToleranceColours[k].colour);
                 ASSERT_EQ(view.editText(Control::AR_RANK1), "");
             } else {
                 const auto k =
@@ -462,12 +457,12 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
             const std::string& box = view.answer(Control::ANS_AR);
             if (!box.empty()) {
                 ASSERT_TRUE(fourShows.has_value());
-                ASSERT_EQ(box, expectedAnswer(bandValue(shown(Control::AR_OM_0, 3)), *fourShows));
+                ASSERT_EQ(box, valueText(bandValue(shown(Control::AR_OM_0, 3)), *fourShows));
             }
             const std::string& box5 = view.answer(Control::ANS_AR5);
             if (!box5.empty()) {
-                ASSERT_EQ(box5, expectedAnswer(bandValue(shown(Control::AR5_OM_0, 4)),
-                                               Quantity::Resistance));
+                ASSERT_EQ(box5,
+                          valueText(bandValue(shown(Control::AR5_OM_0, 4)), Measure::Resistance));
             }
         }
     }

@@ -4,8 +4,8 @@
 
 #include "chip_panels.h"
 
+#include "chip_code_value.h"
 #include "colour_tables.h"
-#include "exact_answer.h"
 #include "fake_panel_view.h"
 #include "refusal_expectation.h"
 
@@ -22,10 +22,8 @@ namespace pelquin {
 namespace {
 
 using testing::chipValue;
-using testing::expectedAnswer;
 using testing::expectMessageThenFocus;
 using testing::FakePanelView;
-using testing::Quantity;
 using testing::secondChipMarker;
 
 constexpr std::string_view kPositionMessage = "選択していない桁があります";
@@ -154,7 +152,7 @@ template <typename Panel> void checkEveryCode(int n)
         } else {
             ++answered;
             ASSERT_EQ(view.answer(panel.answer()),
-                      expectedAnswer(chipValue(chars), Quantity::Resistance));
+                      valueText(chipValue(chars), Measure::Resistance));
             ASSERT_EQ(view.events().size(), 1u);
         }
     }
@@ -534,7 +532,7 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
                 } else {
                     ASSERT_TRUE(v.messages().empty());
                     ASSERT_EQ(v.answer(p.answer()),
-                              expectedAnswer(chipValue(code), Quantity::Resistance));
+                              valueText(chipValue(code), Measure::Resistance));
                 }
             }
             // Whatever the box shows belongs to the code on screen.
@@ -542,7 +540,7 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
             const std::string& box = v.answer(p.answer());
             if (!box.empty()) {
                 ASSERT_TRUE(complete(code) && !secondChipMarker(code));
-                ASSERT_EQ(box, expectedAnswer(chipValue(code), Quantity::Resistance)) << trail;
+                ASSERT_EQ(box, valueText(chipValue(code), Measure::Resistance)) << trail;
             }
         }
     }

@@ -55,8 +55,8 @@ public:
         for (int i = 0; i < 4; ++i)
             fillDigits(controlAt(Control::AR5_OM_0, i));
         for (Control c : {Control::AR_RANK2, Control::AR5_RANK2})
-            for (std::string_view colour : kToleranceColours)
-                m_lists[index(c)].items.push_back({std::string(colour), 0});
+            for (const ToleranceColour& row : kToleranceColours)
+                m_lists[index(c)].items.push_back({std::string(row.colour), 0});
         for (const RankCode& row : kRankCodes)
             m_lists[index(Control::AR_RANK1)].items.push_back({std::string(row.item), 0});
         for (int i = 0; i < 3; ++i)

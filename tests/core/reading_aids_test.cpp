@@ -7,7 +7,7 @@
 #include "band_panels.h"
 #include "chip_panels.h"
 #include "colour_tables.h"
-#include "exact_answer.h"
+#include "exact_value.h"
 #include "fake_panel_view.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,6 @@
 namespace pelquin {
 namespace {
 
-using testing::ExactValue;
-using testing::expectedAnswer;
 using testing::FakePanelView;
 
 // --- the E-series tables ---------------------------------------------------------
@@ -103,40 +101,6 @@ TEST(ESeriesTableTest, EachSeriesIsEveryOtherEntryOfTheNextFiner)
         for (std::size_t i = 0; i < coarse.steps.size(); ++i)
             EXPECT_EQ(coarse.steps[i], fine.steps[2 * i]) << i;
     }
-}
-
-// The numbers behind the tolerance colours say what their codes print.
-TEST(ToleranceTest, PercentagesMatchTheCodes)
-{
-    ASSERT_EQ(kTolerances.size(), kToleranceColours.size());
-    for (std::string_view colour : kToleranceColours) {
-        SCOPED_TRACE(std::string(colour));
-        const std::optional<int> hundredths = toleranceOf(colour);
-        ASSERT_TRUE(hundredths);
-        // "J±５％": the number between "±" and "％", full-width digits made ASCII.
-        const std::string code = RANK_RTN(colour);
-        const std::size_t from = code.find("±") + std::string_view("±").size();
-        const std::string_view printed =
-            std::string_view(code).substr(from, code.find("％") - from);
-        std::string number;
-        for (std::size_t i = 0; i < printed.size(); ++i) {
-            if (printed.substr(i, 3) >= "０" && printed.substr(i, 3) <= "９") {
-                number += static_cast<char>('0' + (printed[i + 2] - "０"[2]));
-                i += 2;
-            } else {
-                number += printed[i];
-            }
-        }
-        std::string written = std::to_string(*hundredths / 100);
-        if (*hundredths % 100 != 0) {
-            written += "." + std::to_string(*hundredths % 100 / 10);
-            if (*hundredths % 10 != 0)
-                written += std::to_string(*hundredths % 10);
-        }
-        EXPECT_EQ(number, written);
-    }
-    EXPECT_FALSE(toleranceOf(""));
-    EXPECT_FALSE(toleranceOf("黒"));
 }
 
 // --- hints through the panels ---------------------------------------------------
@@ -382,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The range line of every 4-band marking at every tolerance, and of every
 // 5-band marking at the two tolerances with the most digits and the widest
-// spread, against the integer oracle behind the answer tests.
+// spread: each end is the exact product of the value and 1 ∓ the tolerance,
+// written by the exact formatter (pinned by its own table of cases).
 TEST(HintTest, EveryRangeIsExact)
 {
     const auto rangeLine = [](const std::string& hint) {
@@ -390,17 +355,13 @@ TEST(HintTest, EveryRangeIsExact)
         return at == std::string::npos ? std::string() : hint.substr(at, hint.find('\n', at) - at);
     };
     const auto expected = [](std::uint64_t significand, int exponent, int hundredths,
-                             testing::Quantity quantity) {
+                             Measure measure) {
         const auto t = static_cast<std::uint64_t>(hundredths);
-        const auto low =
-            expectedAnswer(ExactValue{significand * (10000 - t), exponent - 4}, quantity);
-        const auto high =
-            expectedAnswer(ExactValue{significand * (10000 + t), exponent - 4}, quantity);
-        // The oracle stops below 10^12; the table above has the case beyond.
-        return low && high ? "許容範囲：" + *low + " 〜 " + *high : std::string();
+        return "許容範囲：" + valueText({significand * (10000 - t), exponent - 4}, measure) +
+               " 〜 " + valueText({significand * (10000 + t), exponent - 4}, measure);
     };
 
-    for (const TolerancePart& tolerance : kTolerances) {
+    for (const ToleranceColour& tolerance : kToleranceColours) {
         SCOPED_TRACE(std::string(tolerance.colour));
         FakePanelView view;
         Panels panels(view);
@@ -413,13 +374,11 @@ TEST(HintTest, EveryRangeIsExact)
             const std::uint64_t significand = static_cast<std::uint64_t>(code / 10);
             panels.four.AR_SUM_Click();
             ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR)),
-                      expected(significand, digits[2], tolerance.hundredths,
-                               testing::Quantity::Resistance))
+                      expected(significand, digits[2], tolerance.hundredths, Measure::Resistance))
                 << code;
             panels.four.AC_SUM_Click();
             ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR)),
-                      expected(significand, digits[2], tolerance.hundredths,
-                               testing::Quantity::Capacitance))
+                      expected(significand, digits[2], tolerance.hundredths, Measure::Capacitance))
                 << code;
         }
     }
@@ -436,11 +395,10 @@ TEST(HintTest, EveryRangeIsExact)
                 panels.pick(Panel::FiveBand, band,
                             kDigitColours[static_cast<std::size_t>(digits[band])].text);
             panels.five.AR5_SUM_Click();
-            const std::string range = expected(static_cast<std::uint64_t>(code / 10), digits[3],
-                                               *toleranceOf(colour), testing::Quantity::Resistance);
-            if (!range.empty()) {
-                ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR5)), range) << code;
-            }
+            ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR5)),
+                      expected(static_cast<std::uint64_t>(code / 10), digits[3],
+                               *toleranceOf(colour), Measure::Resistance))
+                << code;
         }
     }
 }

@@ -264,7 +264,7 @@ QStringList possibleAnswers(const QString& box)
             add(OHM_RTN(CODE_VAL(std::to_string(code / 10 + 1000).substr(1) + "E" +
                                  std::to_string(code % 10))));
     } else if (box == u"ANS_AR_RK"_s || box == u"ANS_AR5_RK"_s) {
-        for (const auto& row : kToleranceCodes)
+        for (const auto& row : kToleranceColours)
             answers.insert(std::string(row.code));
         if (box == u"ANS_AR_RK"_s) {
             for (const auto& row : kRankCodes)
