@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace pelquin::ui {
@@ -69,8 +70,17 @@ struct FormPiece
     FontKind font = FontKind::Caption;           // labels
     Qt::Alignment alignment = {};                // labels; none keeps the label's own
     std::optional<Control> buddy = std::nullopt; // labels: the control they name
-    Handler handler = nullptr;                   // a list's pick or a button's press
-    MemberHandler memberHandler = nullptr;       // a control array's pick, with the index
+    // How a list's pick or a button's press reaches its handler: plainly, or
+    // with the index of a control array's member. An answer box has none.
+    enum class Route
+    {
+        None,
+        Plain,
+        WithIndex,
+    };
+    Route route = Route::None;
+    Handler handler = nullptr;
+    MemberHandler memberHandler = nullptr;
 };
 
 namespace {
@@ -105,25 +115,34 @@ constexpr Piece label(const char* name, const char16_t* caption, int left, int t
             .buddy = buddy};
 }
 
-constexpr Piece control(Control control, const char16_t* text, int left, int top, int width,
-                        int height, Handler handler = nullptr,
-                        MemberHandler memberHandler = nullptr)
+constexpr Piece control(Control which, const char16_t* text, int left, int top, int width,
+                        int height)
 {
     return {.kind = Piece::Kind::Control,
-            .control = control,
+            .control = which,
             .text = text,
             .left = left,
             .top = top,
             .width = width,
-            .height = height,
-            .handler = handler,
-            .memberHandler = memberHandler};
+            .height = height};
 }
 
 constexpr Piece control(Control which, const char16_t* text, int left, int top, int width,
-                        int height, MemberHandler memberHandler)
+                        int height, Handler handler)
 {
-    return control(which, text, left, top, width, height, nullptr, memberHandler);
+    Piece piece = control(which, text, left, top, width, height);
+    piece.route = Piece::Route::Plain;
+    piece.handler = handler;
+    return piece;
+}
+
+constexpr Piece control(Control which, const char16_t* text, int left, int top, int width,
+                        int height, MemberHandler handler)
+{
+    Piece piece = control(which, text, left, top, width, height);
+    piece.route = Piece::Route::WithIndex;
+    piece.memberHandler = handler;
+    return piece;
 }
 
 // Every widget of the window in building order: each frame, then what it
@@ -214,12 +233,10 @@ constexpr bool piecesAreWellFormed()
         const ControlKind kind = controlRow(piece.control).kind;
         if (!piece.text && (kind == ControlKind::Button || !labelled[slot]))
             return false;
-        const bool routed = kind != ControlKind::AnswerBox;
-        const bool member = memberIndex(piece.control) >= 0;
-        if (routed && (member ? !piece.memberHandler || piece.handler
-                              : !piece.handler || piece.memberHandler))
-            return false;
-        if (!routed && (piece.handler || piece.memberHandler))
+        const Piece::Route route = kind == ControlKind::AnswerBox   ? Piece::Route::None
+                                   : memberIndex(piece.control) < 0 ? Piece::Route::Plain
+                                                                    : Piece::Route::WithIndex;
+        if (piece.route != route)
             return false;
     }
     for (const int count : seen) {
@@ -230,6 +247,16 @@ constexpr bool piecesAreWellFormed()
 }
 
 static_assert(piecesAreWellFormed());
+
+// The table's texts last as long as the program, so the strings share them
+// instead of copying.
+QString tableText(const char16_t* text)
+{
+    if (!text)
+        return {};
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                                static_cast<qsizetype>(std::char_traits<char16_t>::length(text)));
+}
 
 } // namespace
 
@@ -326,7 +353,7 @@ void MainForm::buildPieces()
     // controls they name.
     std::array<QLabel*, kControlCount> labelFor{};
     for (const Piece& piece : kPieces) {
-        const QString caption = piece.text ? QString::fromUtf16(piece.text) : QString();
+        const QString caption = tableText(piece.text);
         switch (piece.kind) {
         case Piece::Kind::Frame: {
             auto* box = new QGroupBox(caption, m_client);
@@ -377,7 +404,7 @@ QWidget* MainForm::makeControl(QWidget* frame, const Piece& piece, const QString
         // use.
         if (kind == ControlKind::TypeableList)
             m_typedText.guard(list, control);
-        if (piece.memberHandler)
+        if (piece.route == Piece::Route::WithIndex)
             connect(list, &QComboBox::activated, this,
                     [this, handler = piece.memberHandler, index = memberIndex(control)] {
                         (this->*handler)(index);
