@@ -7,10 +7,10 @@
 // only counts. Small on purpose, so the figures are the panels' own cost.
 #pragma once
 
-#include "colour_tables.h"
 #include "panel_view.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,22 +19,16 @@ namespace pelquin::bench {
 class BenchView final : public PanelView
 {
 public:
-    // Selects a digit-colour item (its text and its digit) in a band list.
-    void pickColour(Control list, int digit)
+    // Selects the item at `position` of a list, as the window's list holds
+    // it: for a digit colour, its text and its digit.
+    void pick(Control list, int position)
     {
-        Slot& s = slot(list);
-        s.index = digit;
-        s.text = kDigitColours[static_cast<std::size_t>(digit)].text;
-        s.data = kDigitColours[static_cast<std::size_t>(digit)].digit;
-    }
-
-    // Selects a chip character by its position in the character list.
-    void pickCharacter(Control list, int position)
-    {
+        const ListItem& item =
+            listItems(controlRow(list).items)[static_cast<std::size_t>(position)];
         Slot& s = slot(list);
         s.index = position;
-        s.text = kChipCharacters[static_cast<std::size_t>(position)];
-        s.data = 0;
+        s.text = item.text;
+        s.data = item.digit.value_or(0);
     }
 
     void setEdit(Control list, std::string_view text) { slot(list).edit = text; }

@@ -22,7 +22,7 @@ void BM_Core_BandPick(benchmark::State& state)
     int digit = 0;
     for (auto _ : state) {
         digit = digit == 4 ? 7 : 4;
-        view.pickColour(Control::AR_OM_1, digit);
+        view.pick(Control::AR_OM_1, digit);
         panel.AR_OM_Click(1);
         benchmark::DoNotOptimize(panel.AR_VAL());
     }
@@ -50,7 +50,7 @@ void BM_Core_Calculate4Band(benchmark::State& state)
     FourBandPanel panel(view);
     const int digits[] = {4, 7, 2}; // yellow violet red: 4.7 kΩ
     for (int i = 0; i < 3; ++i) {
-        view.pickColour(controlAt(Control::AR_OM_0, i), digits[i]);
+        view.pick(controlAt(Control::AR_OM_0, i), digits[i]);
         panel.AR_OM_Click(i);
     }
     timePress(state, view, Control::ANS_AR, [&] { panel.AR_SUM_Click(); });
@@ -63,7 +63,7 @@ void BM_Core_Calculate4BandCapacitor(benchmark::State& state)
     FourBandPanel panel(view);
     const int digits[] = {1, 0, 3}; // brown black orange: 10 nF
     for (int i = 0; i < 3; ++i) {
-        view.pickColour(controlAt(Control::AR_OM_0, i), digits[i]);
+        view.pick(controlAt(Control::AR_OM_0, i), digits[i]);
         panel.AR_OM_Click(i);
     }
     timePress(state, view, Control::ANS_AR, [&] { panel.AC_SUM_Click(); });
@@ -76,7 +76,7 @@ void BM_Core_Calculate5Band(benchmark::State& state)
     FiveBandPanel panel(view);
     const int digits[] = {1, 0, 0, 2}; // brown black black red: 10 kΩ
     for (int i = 0; i < 4; ++i) {
-        view.pickColour(controlAt(Control::AR5_OM_0, i), digits[i]);
+        view.pick(controlAt(Control::AR5_OM_0, i), digits[i]);
         panel.AR5_OM_Click(i);
     }
     timePress(state, view, Control::ANS_AR5, [&] { panel.AR5_SUM_Click(); });
@@ -90,7 +90,7 @@ void BM_Core_Calculate3Char(benchmark::State& state)
     ThreeCharChipPanel panel(view);
     const int positions[] = {4, 10, 7}; // "4R7"
     for (int i = 0; i < 3; ++i) {
-        view.pickCharacter(controlAt(Control::CR_OM_0, i), positions[i]);
+        view.pick(controlAt(Control::CR_OM_0, i), positions[i]);
         panel.CR_OM_Click(i);
     }
     timePress(state, view, Control::ANS_CR, [&] { panel.CR_SUM_Click(); });
@@ -103,7 +103,7 @@ void BM_Core_Calculate4Char(benchmark::State& state)
     FourCharChipPanel panel(view);
     const int positions[] = {1, 0, 0, 2}; // "1002"
     for (int i = 0; i < 4; ++i) {
-        view.pickCharacter(controlAt(Control::CR4_OM_0, i), positions[i]);
+        view.pick(controlAt(Control::CR4_OM_0, i), positions[i]);
         panel.CR4_OM_Click(i);
     }
     timePress(state, view, Control::ANS_CR4, [&] { panel.CR4_SUM_Click(); });

@@ -6,6 +6,7 @@
 // event a control receives to the answer text set in its box, and the load
 // step that builds and fills the window. Controls are found by their names.
 #include "main_form.h"
+#include "qt_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +33,12 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-template <typename Widget> Widget* control(QWidget& form, const char* name)
+template <typename Widget> Widget* control(QWidget& form, Control which)
 {
-    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+    const QString name = ui::toQString(controlName(which));
+    auto* widget = form.findChild<Widget*>(name);
     if (widget == nullptr)
-        qFatal("no control named %s", name);
+        qFatal("no control named %s", qPrintable(name));
     return widget;
 }
 
@@ -54,7 +56,7 @@ struct Window
 
     // What a pick from the open list does: the current item changes, then
     // the list reports the pick.
-    void pick(const char* list, int position)
+    void pick(Control list, int position)
     {
         auto* box = control<QComboBox>(form, list);
         box->setCurrentIndex(position);
@@ -91,7 +93,7 @@ void BM_Ui_BandPick(benchmark::State& state)
     int digit = 0;
     for (auto _ : state) {
         digit = digit == 4 ? 7 : 4;
-        window.pick("AR_OM_1", digit);
+        window.pick(Control::AR_OM_1, digit);
     }
     if (window.messages != 0)
         state.SkipWithError("a band pick opened a message box");
@@ -104,23 +106,38 @@ BENCHMARK(BM_Ui_BandPick)->Unit(benchmark::kMicrosecond);
 struct Press
 {
     const char* name;
-    const char* button;
-    const char* answer;
-    std::vector<std::pair<const char*, int>> picks;
+    Control button;
+    Control answer;
+    std::vector<std::pair<Control, int>> picks;
 };
 
 const Press kPresses[] = {
-    {"4Band", "AR_SUM", "ANS_AR", {{"AR_OM_0", 4}, {"AR_OM_1", 7}, {"AR_OM_2", 2}}},
-    {"4BandCapacitor", "AC_SUM", "ANS_AR", {{"AR_OM_0", 1}, {"AR_OM_1", 0}, {"AR_OM_2", 3}}},
+    {"4Band",
+     Control::AR_SUM,
+     Control::ANS_AR,
+     {{Control::AR_OM_0, 4}, {Control::AR_OM_1, 7}, {Control::AR_OM_2, 2}}},
+    {"4BandCapacitor",
+     Control::AC_SUM,
+     Control::ANS_AR,
+     {{Control::AR_OM_0, 1}, {Control::AR_OM_1, 0}, {Control::AR_OM_2, 3}}},
     {"5Band",
-     "AR5_SUM",
-     "ANS_AR5",
-     {{"AR5_OM_0", 1}, {"AR5_OM_1", 0}, {"AR5_OM_2", 0}, {"AR5_OM_3", 2}}},
-    {"3Char", "CR_SUM", "ANS_CR", {{"CR_OM_0", 4}, {"CR_OM_1", 10}, {"CR_OM_2", 7}}},
+     Control::AR5_SUM,
+     Control::ANS_AR5,
+     {{Control::AR5_OM_0, 1},
+      {Control::AR5_OM_1, 0},
+      {Control::AR5_OM_2, 0},
+      {Control::AR5_OM_3, 2}}},
+    {"3Char",
+     Control::CR_SUM,
+     Control::ANS_CR,
+     {{Control::CR_OM_0, 4}, {Control::CR_OM_1, 10}, {Control::CR_OM_2, 7}}},
     {"4Char",
-     "CR4_SUM",
-     "ANS_CR4",
-     {{"CR4_OM_0", 1}, {"CR4_OM_1", 0}, {"CR4_OM_2", 0}, {"CR4_OM_3", 2}}},
+     Control::CR4_SUM,
+     Control::ANS_CR4,
+     {{Control::CR4_OM_0, 1},
+      {Control::CR4_OM_1, 0},
+      {Control::CR4_OM_2, 0},
+      {Control::CR4_OM_3, 2}}},
 };
 
 enum class Delivery

@@ -7,54 +7,12 @@
 // widget.
 #pragma once
 
+#include "controls.h"
+
 #include <string>
 #include <string_view>
 
 namespace pelquin {
-
-// The controls a panel reads or writes, named after the controls they stand
-// for. Members of a control array are consecutive, so AR_OM(i) is
-// Control::AR_OM_0 + i.
-enum class Control
-{
-    // 4-band panel
-    AR_OM_0,
-    AR_OM_1,
-    AR_OM_2,
-    AR_RANK2,
-    AR_RANK1,
-    ANS_AR,
-    ANS_AR_RK,
-    // 5-band panel
-    AR5_OM_0,
-    AR5_OM_1,
-    AR5_OM_2,
-    AR5_OM_3,
-    AR5_RANK2,
-    ANS_AR5,
-    ANS_AR5_RK,
-    // 3-character chip panel
-    CR_OM_0,
-    CR_OM_1,
-    CR_OM_2,
-    ANS_CR,
-    // 4-character chip panel
-    CR4_OM_0,
-    CR4_OM_1,
-    CR4_OM_2,
-    CR4_OM_3,
-    ANS_CR4,
-};
-
-inline constexpr int kControlCount = static_cast<int>(Control::ANS_CR4) + 1;
-
-constexpr Control controlAt(Control first, int index)
-{
-    return static_cast<Control>(static_cast<int>(first) + index);
-}
-
-// The control's name as the window and the tests know it ("AR_OM_0").
-std::string_view controlName(Control control);
 
 // Title of every confirmation message of the panels.
 inline constexpr std::string_view kConfirmTitle = "確認";

@@ -9,22 +9,19 @@
 
 #include "band_panels.h"
 #include "chip_panels.h"
+#include "typed_text_filter.h"
 #include "widget_panel_view.h"
 
 #include <QFont>
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace pelquin::ui {
+
+// The window's table: what each row builds, and the fonts it names.
+struct FormPiece;
+enum class FontKind;
 
 class MainForm : public QMainWindow
 {
@@ -78,45 +75,19 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class FontKind
-    {
-        Frame,   // the proportional Japanese face, 11.25 pt
-        Caption, // the fixed-pitch Japanese face, 9.75 pt
-        Window,  // the window's default font
-    };
-
+    // Builds each frame, label and control of the window's table in turn.
     void buildMenu();
-    void buildFourBandFrame();
-    void buildFiveBandFrame();
-    void buildThreeCharFrame();
-    void buildFourCharFrame();
+    void buildPieces();
+    QWidget* makeControl(QWidget* frame, const FormPiece& piece, const QString& caption);
     void setKeyboardOrder();
     void describeLists();
     void load();
-    void fitListFonts();
-    void fitAnswerFonts();
 
     QFont statedFont(FontKind kind) const;
-    QGroupBox* makeFrame(const char* name, const QString& caption, int left, int top, int width,
-                         int height);
-    QLabel* makeLabel(QWidget* frame, const char* name, const QString& caption, int left, int top,
-                      int width, int height, FontKind kind = FontKind::Caption);
-    QComboBox* makeList(QWidget* frame, Control control, int left, int top, int width, int height,
-                        bool typeable = false);
-    QPushButton* makeButton(QWidget* frame, const char* name, const QString& caption, int left,
-                            int top, int width, int height);
-    QLineEdit* makeAnswer(QWidget* frame, Control control, int left, int top, int width,
-                          int height);
     // Typing into an answer box, told to the panel that owns the box.
     void answerEdited(Control box);
-
-    // A typeable list's edit field takes no text from the keyboard, the
-    // clipboard, a drop or an input method.
-    void guardTypeable(QComboBox* list);
-    bool refusesText(QComboBox* list, QEvent* event);
 
     QWidget* m_client = nullptr;
     bool m_loadingFinished = false;
@@ -129,10 +100,7 @@ private:
     FiveBandPanel m_fiveBand;
     ThreeCharChipPanel m_threeChar;
     FourCharChipPanel m_fourChar;
-
-    QComboBox* m_AR_RANK1 = nullptr;
-    QComboBox* m_AR_RANK2 = nullptr;
-    std::array<QPushButton*, 5> m_buttons{}; // AR_SUM, AC_SUM, AR5_SUM, CR_SUM, CR4_SUM
+    TypedTextFilter m_typedText{m_fourBand};
 };
 
 } // namespace pelquin::ui

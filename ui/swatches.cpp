@@ -5,10 +5,16 @@
 #include "swatches.h"
 
 #include "deferred_icon.h"
+#include "program_style.h"
+#include "text_fit.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QtMath>
 
 namespace pelquin::ui {
@@ -16,6 +22,34 @@ namespace pelquin::ui {
 namespace {
 
 constexpr int kSwatchGap = 2;
+
+constexpr int kPopupSwatchRole = Qt::UserRole + 1;
+constexpr int kPopupMargin = 6;
+
+// Draws an item's swatch from kPopupSwatchRole in front of its text.
+class PopupSwatchDelegate : public QStyledItemDelegate
+{
+public:
+    PopupSwatchDelegate(QSize iconSize, QObject* parent)
+        : QStyledItemDelegate(parent), m_iconSize(iconSize)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QIcon icon = index.data(kPopupSwatchRole).value<QIcon>();
+        if (icon.isNull())
+            return;
+        option->icon = icon;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = m_iconSize;
+    }
+
+private:
+    QSize m_iconSize;
+};
 
 } // namespace
 
@@ -97,6 +131,49 @@ QIcon swatchIcon(const QList<QString>& words, QSize swatch)
 {
     return deferredIcon([words, swatch] { return drawSwatches(words, swatch); },
                         QStringLiteral("pelquin-swatch"));
+}
+
+// Swatches as tall as most of the text; narrowed, and in the end left out,
+// where they would push the longest item out of the field.
+void addSwatches(QComboBox* list)
+{
+    const QStringList texts = itemTexts(list);
+    const int swatchCount = static_cast<int>(colourWords(texts.first()).size());
+    const QFontMetrics metrics(list->font(), list);
+    const int height = qMax(4, metrics.ascent() * 2 / 3);
+    for (int width = height; width >= qMax(3, height / 2); --width) {
+        const int iconWidth = swatchIconWidth(swatchCount, width);
+        if (!textsFit(list, list->font(), texts, iconWidth))
+            continue;
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemIcon(i, swatchIcon(colourWords(texts[i]), QSize(width, height)));
+        // The program's style states a square size without building the
+        // open list, which setIconSize() does.
+        if (iconWidth == height && qobject_cast<const ProgramStyle*>(list->style()))
+            ProgramStyle::setIconSide(list, height);
+        else
+            list->setIconSize(QSize(iconWidth, height));
+        return;
+    }
+    // No room in the closed list: the swatches show in the open list only,
+    // which is made wide enough for them.
+    const int width = height;
+    const QSize iconSize(swatchIconWidth(swatchCount, width), height);
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemData(i, swatchIcon(colourWords(texts[i]), QSize(width, height)),
+                          kPopupSwatchRole);
+    auto* delegate = new PopupSwatchDelegate(iconSize, list);
+    list->setItemDelegate(delegate);
+    QAbstractItemView* popup = list->view();
+    QStyleOptionViewItem option;
+    option.initFrom(popup);
+    option.font = list->font();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, delegate->sizeHint(option, list->model()->index(i, 0)).width());
+    // The open list scrolls, so its scroll bar takes a share of the width.
+    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    popup->setMinimumWidth(widest + scrollBar + 2 * kPopupMargin);
 }
 
 } // namespace pelquin::ui

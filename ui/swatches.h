@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class QComboBox;
+
 namespace pelquin::ui {
 
 // The colour a list item names by its leading colour word ("黒 0", "金"), or
@@ -31,5 +33,9 @@ QIcon swatchIcon(const QList<QString>& words, QSize swatch);
 
 // The width an icon of `count` swatches takes.
 int swatchIconWidth(int count, int swatchWidth);
+
+// Gives each item of a colour list its swatches: in the closed list where
+// they fit beside the longest item, otherwise in the open list only.
+void addSwatches(QComboBox* list);
 
 } // namespace pelquin::ui

@@ -154,4 +154,12 @@ void setFittingFont(QWidget* control, const QFont& stated, const QStringList& te
         control->setFont(font);
 }
 
+QStringList itemTexts(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
 } // namespace pelquin::ui

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 namespace pelquin::ui {
@@ -33,5 +34,8 @@ bool textsFit(const QWidget* control, const QFont& font, const QStringList& text
 // Sets the control's font to `stated`, or to the largest smaller size down to
 // kSmallestFontShare of it at which every text fits.
 void setFittingFont(QWidget* control, const QFont& stated, const QStringList& texts);
+
+// The texts of a list's items, in list order.
+QStringList itemTexts(const QComboBox* list);
 
 } // namespace pelquin::ui

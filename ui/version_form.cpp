@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
+#include "qt_text.h"
 #include "twips.h"
 #include "window_kind.h"
 
@@ -27,11 +28,6 @@
 namespace pelquin::ui {
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The "unavailable" report as the user sees it: the text, OK, nothing else.
 class MessageBoxSink final : public platform::MessageSink
 {
@@ -40,7 +36,7 @@ public:
 
     void showPlainMessage(std::string_view text, std::string_view title) override
     {
-        QMessageBox box(QMessageBox::NoIcon, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
+        QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
                         m_owner);
         box.exec();
     }

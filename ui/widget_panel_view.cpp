@@ -4,6 +4,8 @@
 
 #include "widget_panel_view.h"
 
+#include "qt_text.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,21 +20,16 @@ std::size_t slot(Control control)
     return static_cast<std::size_t>(control);
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
-void WidgetPanelView::bindList(Control control, QComboBox* list)
+void WidgetPanelView::bind(Control control, QWidget* widget)
 {
-    m_widgets[slot(control)] = list;
+    m_widgets[slot(control)] = widget;
 }
 
-void WidgetPanelView::bindAnswer(Control control, QLineEdit* box)
+QWidget* WidgetPanelView::widget(Control control) const
 {
-    m_widgets[slot(control)] = box;
+    return m_widgets[slot(control)];
 }
 
 QComboBox* WidgetPanelView::list(Control control) const

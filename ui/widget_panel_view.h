@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The panel view over Qt widgets: the core's controls mapped to the window's
-// lists and answer boxes. Texts cross between std::string and QString here and
-// nowhere else.
+// lists, buttons and answer boxes. What the panels read and write crosses
+// between std::string and QString here.
 #pragma once
 
 #include "panel_view.h"
@@ -28,9 +28,11 @@ public:
     // `owner` parents the message boxes, so they are modal to the window.
     explicit WidgetPanelView(QWidget* owner) : m_owner(owner) {}
 
-    void bindList(Control control, QComboBox* list);
-    void bindAnswer(Control control, QLineEdit* box);
+    // The widget that stands for a control: a list, a button or an answer box.
+    void bind(Control control, QWidget* widget);
+    QWidget* widget(Control control) const;
 
+    // Null for a control of another kind.
     QComboBox* list(Control control) const;
     QLineEdit* answer(Control control) const;
 

@@ -2,14 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A panel view without a window: lists filled from the same tables the main
-// window uses, answer boxes as plain texts, and a log of everything the
+// A panel view without a window: lists filled from the same rows and tables
+// the main window uses, answer boxes as plain texts, and a log of everything the
 // panels asked the view to do, so a test can tell what was written, shown or
 // focused and what was left alone. Hints are kept in a log of their own: they
 // change nothing the other calls show.
 #pragma once
 
-#include "colour_tables.h"
 #include "panel_view.h"
 
 #include <array>
@@ -50,19 +49,10 @@ public:
 
     FakePanelView()
     {
-        for (int i = 0; i < 3; ++i)
-            fillDigits(controlAt(Control::AR_OM_0, i));
-        for (int i = 0; i < 4; ++i)
-            fillDigits(controlAt(Control::AR5_OM_0, i));
-        for (Control c : {Control::AR_RANK2, Control::AR5_RANK2})
-            for (const ToleranceColour& row : kToleranceColours)
-                m_lists[index(c)].items.push_back({std::string(row.colour), 0});
-        for (const RankCode& row : kRankCodes)
-            m_lists[index(Control::AR_RANK1)].items.push_back({std::string(row.item), 0});
-        for (int i = 0; i < 3; ++i)
-            fillChip(controlAt(Control::CR_OM_0, i));
-        for (int i = 0; i < 4; ++i)
-            fillChip(controlAt(Control::CR4_OM_0, i));
+        for (const ControlRow& row : kControlRows)
+            for (const ListItem& item : listItems(row.items))
+                m_lists[index(row.control)].items.push_back(
+                    {std::string(item.text), item.digit.value_or(0)});
     }
 
     // What the user does: selecting an item of a list. The caller then runs
@@ -210,18 +200,6 @@ private:
     };
 
     static std::size_t index(Control c) { return static_cast<std::size_t>(c); }
-
-    void fillDigits(Control list)
-    {
-        for (const DigitColour& row : kDigitColours)
-            m_lists[index(list)].items.push_back({std::string(row.text), row.digit});
-    }
-
-    void fillChip(Control list)
-    {
-        for (std::string_view ch : kChipCharacters)
-            m_lists[index(list)].items.push_back({std::string(ch), 0});
-    }
 
     std::vector<Control> controlsOf(Call call) const
     {
