@@ -38,24 +38,41 @@ enum class ItemSource
 
 // Keyboard order, one row per control: name, kind, item source. Members of a
 // control array are consecutive rows named NAME_0, NAME_1, ….
-#define PELQUIN_CONTROL_ROWS(row)                                                                  \
-    /* 4-band panel */                                                                             \
-    row(AR_OM_0, FixedList, DigitColours) row(AR_OM_1, FixedList, DigitColours)                    \
-        row(AR_OM_2, FixedList, DigitColours) row(AR_RANK2, TypeableList, ToleranceColours)        \
-            row(AR_RANK1, TypeableList, RankCodes) row(AR_SUM, Button, None)                       \
-                row(AC_SUM, Button, None) row(ANS_AR, AnswerBox, None)                             \
-                    row(ANS_AR_RK, AnswerBox, None) /* 5-band panel */                             \
-        row(AR5_OM_0, FixedList, DigitColours) row(AR5_OM_1, FixedList, DigitColours)              \
-            row(AR5_OM_2, FixedList, DigitColours) row(AR5_OM_3, FixedList, DigitColours)          \
-                row(AR5_RANK2, FixedList, ToleranceColours) row(AR5_SUM, Button, None)             \
-                    row(ANS_AR5, AnswerBox, None)                                                  \
-                        row(ANS_AR5_RK, AnswerBox, None) /* 3-character chip panel */              \
-        row(CR_OM_0, FixedList, ChipCharacters) row(CR_OM_1, FixedList, ChipCharacters)            \
-            row(CR_OM_2, FixedList, ChipCharacters) row(CR_SUM, Button, None)                      \
-                row(ANS_CR, AnswerBox, None) /* 4-character chip panel */                          \
-        row(CR4_OM_0, FixedList, ChipCharacters) row(CR4_OM_1, FixedList, ChipCharacters)          \
-            row(CR4_OM_2, FixedList, ChipCharacters) row(CR4_OM_3, FixedList, ChipCharacters)      \
-                row(CR4_SUM, Button, None) row(ANS_CR4, AnswerBox, None)
+// clang-format off
+#define PELQUIN_CONTROL_ROWS(row)                 \
+    /* 4-band panel */                            \
+    row(AR_OM_0, FixedList, DigitColours)         \
+    row(AR_OM_1, FixedList, DigitColours)         \
+    row(AR_OM_2, FixedList, DigitColours)         \
+    row(AR_RANK2, TypeableList, ToleranceColours) \
+    row(AR_RANK1, TypeableList, RankCodes)        \
+    row(AR_SUM, Button, None)                     \
+    row(AC_SUM, Button, None)                     \
+    row(ANS_AR, AnswerBox, None)                  \
+    row(ANS_AR_RK, AnswerBox, None)               \
+    /* 5-band panel */                            \
+    row(AR5_OM_0, FixedList, DigitColours)        \
+    row(AR5_OM_1, FixedList, DigitColours)        \
+    row(AR5_OM_2, FixedList, DigitColours)        \
+    row(AR5_OM_3, FixedList, DigitColours)        \
+    row(AR5_RANK2, FixedList, ToleranceColours)   \
+    row(AR5_SUM, Button, None)                    \
+    row(ANS_AR5, AnswerBox, None)                 \
+    row(ANS_AR5_RK, AnswerBox, None)              \
+    /* 3-character chip panel */                  \
+    row(CR_OM_0, FixedList, ChipCharacters)       \
+    row(CR_OM_1, FixedList, ChipCharacters)       \
+    row(CR_OM_2, FixedList, ChipCharacters)       \
+    row(CR_SUM, Button, None)                     \
+    row(ANS_CR, AnswerBox, None)                  \
+    /* 4-character chip panel */                  \
+    row(CR4_OM_0, FixedList, ChipCharacters)      \
+    row(CR4_OM_1, FixedList, ChipCharacters)      \
+    row(CR4_OM_2, FixedList, ChipCharacters)      \
+    row(CR4_OM_3, FixedList, ChipCharacters)      \
+    row(CR4_SUM, Button, None)                    \
+    row(ANS_CR4, AnswerBox, None)
+// clang-format on
 
 // Named after the controls they stand for, so AR_OM(i) is
 // controlAt(Control::AR_OM_0, i).
