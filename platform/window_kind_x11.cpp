@@ -130,18 +130,29 @@ xcb_timestamp_t lastUserTime(xcb_connection_t* connection, xcb_window_t window)
     return firstValue(connection, holder, userTime, XCB_ATOM_CARDINAL, 0);
 }
 
-ReplyPtr<xcb_query_tree_reply_t> queryTree(xcb_connection_t* connection, xcb_window_t window)
+// The window over a connection of this code's own, with its place in the
+// window tree; no tree when the handle is no window of this display or the
+// display cannot be reached.
+struct ReachedWindow
 {
-    return ReplyPtr<xcb_query_tree_reply_t>(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-}
+    std::unique_ptr<xcb_connection_t, Disconnect> connection;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    ReplyPtr<xcb_query_tree_reply_t> tree;
+};
 
-std::unique_ptr<xcb_connection_t, Disconnect> connectToDisplay()
+ReachedWindow reach(NativeWindow handle)
 {
-    std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get()))
-        connection.reset();
-    return connection;
+    ReachedWindow reached;
+    if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max())
+        return reached;
+    reached.window = static_cast<xcb_window_t>(handle);
+    reached.connection.reset(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(reached.connection.get()))
+        return reached;
+    reached.tree.reset(
+        xcb_query_tree_reply(reached.connection.get(),
+                             xcb_query_tree(reached.connection.get(), reached.window), nullptr));
+    return reached;
 }
 
 // A round trip: the server has carried out the requests before the caller
@@ -156,20 +167,15 @@ bool finish(xcb_connection_t* connection)
 
 bool makeUnlistedDialog(NativeWindow handle)
 {
-    if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max())
-        return false;
-    const auto window = static_cast<xcb_window_t>(handle);
-
-    const auto owned = connectToDisplay();
-    xcb_connection_t* connection = owned.get();
-    if (!connection)
-        return false;
-
-    // A window of this display, and a top-level one: a child of the root, or
-    // of the frame a reparenting window manager put around it.
-    const auto tree = queryTree(connection, window);
+    const ReachedWindow reached = reach(handle);
+    const auto& tree = reached.tree;
     if (!tree)
         return false;
+    xcb_connection_t* connection = reached.connection.get();
+    const xcb_window_t window = reached.window;
+
+    // A top-level window: a child of the root, or of the frame a reparenting
+    // window manager put around it.
     const bool managed = managedByWindowManager(connection, window);
     if (tree->parent != tree->root && !managed)
         return false;
@@ -191,16 +197,12 @@ bool makeUnlistedDialog(NativeWindow handle)
 
 bool askForFocus(NativeWindow handle)
 {
-    if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max())
-        return false;
-    const auto window = static_cast<xcb_window_t>(handle);
-    const auto owned = connectToDisplay();
-    xcb_connection_t* connection = owned.get();
-    if (!connection)
-        return false;
+    const ReachedWindow reached = reach(handle);
+    const auto& tree = reached.tree;
+    xcb_connection_t* connection = reached.connection.get();
+    const xcb_window_t window = reached.window;
     // Only a window manager hands out the focus on request, and only for a
     // window it has taken on.
-    const auto tree = queryTree(connection, window);
     if (!tree || !managedByWindowManager(connection, window))
         return false;
     const xcb_atom_t activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
