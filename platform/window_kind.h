@@ -32,4 +32,19 @@ using NativeWindow = std::uintptr_t;
 // or the window system cannot be reached; the window is then left as it was.
 bool makeUnlistedDialog(NativeWindow window);
 
+// Asks for the keyboard focus for a window the program has just shown, as
+// the user's own request from the window they are working in. Call it once
+// the window system shows the window.
+// - X11: a window manager that prevents focus stealing (openbox) gives a new
+//   window without a task bar button no focus of its own accord. The request
+//   (_NET_ACTIVE_WINDOW) carries the time of the user's last input in the
+//   active window, which the toolkit keeps in that window's _NET_WM_USER_TIME,
+//   so it counts as that input's answer and not as a window pushing itself
+//   in front.
+// - Windows: nothing to ask; a window the program shows while it is in the
+//   foreground becomes the active one.
+// False when the window is not yet managed or the window system cannot be
+// reached.
+bool askForFocus(NativeWindow window);
+
 } // namespace pelquin::platform

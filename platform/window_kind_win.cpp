@@ -119,4 +119,10 @@ bool makeUnlistedDialog(NativeWindow handle)
     return true;
 }
 
+bool askForFocus(NativeWindow handle)
+{
+    const HWND window = reinterpret_cast<HWND>(handle);
+    return window && IsWindow(window);
+}
+
 } // namespace pelquin::platform

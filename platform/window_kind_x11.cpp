@@ -8,12 +8,14 @@
 // plain property that the window manager reads when the window is mapped; Qt
 // keeps states it finds there when it maps the window. Once it is managed,
 // only a request to the window manager changes the state (EWMH,
-// _NET_WM_STATE).
+// _NET_WM_STATE). The focus, too, is the window manager's to hand out on
+// request (_NET_ACTIVE_WINDOW).
 #include "window_kind.h"
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +52,18 @@ ReplyPtr<xcb_get_property_reply_t> readProperty(xcb_connection_t* connection, xc
         connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
 }
 
+// The first value of a 32-bit property, or `fallback`.
+std::uint32_t firstValue(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                         xcb_atom_t type, std::uint32_t fallback)
+{
+    const auto reply = readProperty(connection, window, property, type);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return fallback;
+    std::uint32_t value = 0;
+    std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+    return value;
+}
+
 // ICCCM's WM_STATE: set by the window manager while it manages the window,
 // Withdrawn (0) or absent before it has taken the window on and after.
 bool managedByWindowManager(xcb_connection_t* connection, xcb_window_t window)
@@ -57,12 +71,7 @@ bool managedByWindowManager(xcb_connection_t* connection, xcb_window_t window)
     const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
     if (wmState == XCB_ATOM_NONE)
         return false;
-    const auto reply = readProperty(connection, window, wmState, wmState);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return false;
-    std::uint32_t state = 0;
-    std::memcpy(&state, xcb_get_property_value(reply.get()), sizeof state);
-    return state != 0;
+    return firstValue(connection, window, wmState, wmState, 0) != 0;
 }
 
 void addStateToProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmState,
@@ -81,43 +90,92 @@ void addStateToProperty(xcb_connection_t* connection, xcb_window_t window, xcb_a
                         static_cast<std::uint32_t>(states.size()), states.data());
 }
 
-void askWindowManagerToAddState(xcb_connection_t* connection, xcb_window_t window,
-                                xcb_window_t root, xcb_atom_t netWmState, xcb_atom_t state)
+// A request to the window manager about one of its clients (EWMH client
+// messages go to the root window).
+void askWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root,
+                      xcb_atom_t request, const std::array<std::uint32_t, 5>& data)
 {
-    constexpr std::uint32_t kAdd = 1;             // _NET_WM_STATE_ADD
-    constexpr std::uint32_t kFromApplication = 1; // source indication: a normal application
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = netWmState;
-    message.data.data32[0] = kAdd;
-    message.data.data32[1] = state;
-    message.data.data32[3] = kFromApplication;
+    message.type = request;
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+}
+
+// Source indication of a request: a normal application.
+constexpr std::uint32_t kFromApplication = 1;
+
+void askWindowManagerToAddState(xcb_connection_t* connection, xcb_window_t window,
+                                xcb_window_t root, xcb_atom_t netWmState, xcb_atom_t state)
+{
+    constexpr std::uint32_t kAdd = 1; // _NET_WM_STATE_ADD
+    askWindowManager(connection, window, root, netWmState, {kAdd, state, 0, kFromApplication, 0});
+}
+
+// The time of the user's last input in a window (EWMH _NET_WM_USER_TIME),
+// kept on the window itself or on the one its _NET_WM_USER_TIME_WINDOW names;
+// 0 when it is not known.
+xcb_timestamp_t lastUserTime(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t userTime = internAtom(connection, "_NET_WM_USER_TIME");
+    const xcb_atom_t userTimeWindow = internAtom(connection, "_NET_WM_USER_TIME_WINDOW");
+    if (userTime == XCB_ATOM_NONE || userTimeWindow == XCB_ATOM_NONE)
+        return 0;
+    const xcb_window_t holder =
+        firstValue(connection, window, userTimeWindow, XCB_ATOM_WINDOW, window);
+    return firstValue(connection, holder, userTime, XCB_ATOM_CARDINAL, 0);
+}
+
+// The window over a connection of this code's own, with its place in the
+// window tree; no tree when the handle is no window of this display or the
+// display cannot be reached.
+struct ReachedWindow
+{
+    std::unique_ptr<xcb_connection_t, Disconnect> connection;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    ReplyPtr<xcb_query_tree_reply_t> tree;
+};
+
+ReachedWindow reach(NativeWindow handle)
+{
+    ReachedWindow reached;
+    if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max())
+        return reached;
+    reached.window = static_cast<xcb_window_t>(handle);
+    reached.connection.reset(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(reached.connection.get()))
+        return reached;
+    reached.tree.reset(
+        xcb_query_tree_reply(reached.connection.get(),
+                             xcb_query_tree(reached.connection.get(), reached.window), nullptr));
+    return reached;
+}
+
+// A round trip: the server has carried out the requests before the caller
+// goes on over its own connection.
+bool finish(xcb_connection_t* connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return !xcb_connection_has_error(connection);
 }
 
 } // namespace
 
 bool makeUnlistedDialog(NativeWindow handle)
 {
-    if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max())
-        return false;
-    const auto window = static_cast<xcb_window_t>(handle);
-
-    const std::unique_ptr<xcb_connection_t, Disconnect> owned(xcb_connect(nullptr, nullptr));
-    xcb_connection_t* connection = owned.get();
-    if (xcb_connection_has_error(connection))
-        return false;
-
-    // A window of this display, and a top-level one: a child of the root, or
-    // of the frame a reparenting window manager put around it.
-    const ReplyPtr<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    const ReachedWindow reached = reach(handle);
+    const auto& tree = reached.tree;
     if (!tree)
         return false;
+    xcb_connection_t* connection = reached.connection.get();
+    const xcb_window_t window = reached.window;
+
+    // A top-level window: a child of the root, or of the frame a reparenting
+    // window manager put around it.
     const bool managed = managedByWindowManager(connection, window);
     if (tree->parent != tree->root && !managed)
         return false;
@@ -133,10 +191,32 @@ bool makeUnlistedDialog(NativeWindow handle)
     else
         addStateToProperty(connection, window, netWmState, skipTaskbar);
 
-    // A round trip: the server has carried out the changes before the caller
-    // goes on to map the window over its own connection.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    return !xcb_connection_has_error(connection);
+    // Carried out before the caller goes on to map the window.
+    return finish(connection);
+}
+
+bool askForFocus(NativeWindow handle)
+{
+    const ReachedWindow reached = reach(handle);
+    const auto& tree = reached.tree;
+    xcb_connection_t* connection = reached.connection.get();
+    const xcb_window_t window = reached.window;
+    // Only a window manager hands out the focus on request, and only for a
+    // window it has taken on.
+    if (!tree || !managedByWindowManager(connection, window))
+        return false;
+    const xcb_atom_t activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    if (activeWindow == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t active =
+        firstValue(connection, tree->root, activeWindow, XCB_ATOM_WINDOW, XCB_WINDOW_NONE);
+    if (active == window)
+        return true;
+    const xcb_timestamp_t userTime =
+        active == XCB_WINDOW_NONE ? 0 : lastUserTime(connection, active);
+    askWindowManager(connection, window, tree->root, activeWindow,
+                     {kFromApplication, userTime, active, 0, 0});
+    return finish(connection);
 }
 
 } // namespace pelquin::platform

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
+#include <QWindow>
 
 #include <string_view>
 
@@ -95,6 +96,29 @@ const QString kUsageNotice = QStringLiteral(
     "・部品の定格や仕様は、その部品のデータシートで確認してください。\n"
     "・カラーコードの色の見え方はメーカーにより異なり、経年で退色することもあります。\n"
     "・本ソフトウェアは無保証です。使用により生じた損害について責任を負いません。");
+
+// Asks for the focus once the window system first shows the window, which
+// on X11 is after the window manager has taken it on, then goes away.
+class AskForFocusWhenShown final : public QObject
+{
+public:
+    explicit AskForFocusWhenShown(QWindow* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+            platform::askForFocus(static_cast<platform::NativeWindow>(m_window->winId()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow* m_window;
+};
 
 QPointer<VersionForm>& openVersionForm()
 {
@@ -222,8 +246,10 @@ void VersionForm::showEvent(QShowEvent* event)
     // Only the window systems the platform layer speaks to: not offscreen,
     // and not Wayland, where a client cannot ask for any of this.
     const QString system = QGuiApplication::platformName();
-    if (system == QLatin1String("xcb") || system == QLatin1String("windows"))
+    if (system == QLatin1String("xcb") || system == QLatin1String("windows")) {
         platform::makeUnlistedDialog(static_cast<platform::NativeWindow>(winId()));
+        new AskForFocusWhenShown(windowHandle());
+    }
 }
 
 void VersionForm::Form_Load()

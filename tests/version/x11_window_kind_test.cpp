@@ -4,16 +4,23 @@
 
 // VER_F's kind as an X server and a window manager see it: the properties on
 // the real window, read over a connection of the test's own, and what the
-// window manager (openbox in the test run) made of them.
+// window manager (openbox or metacity in the test runs) made of them, with
+// real clicks and key presses from xdotool.
 //
 // Skipped away from X11; PELQUIN_REQUIRE_X11=1 makes that a failure, and
-// PELQUIN_REQUIRE_WM=1 fails the window manager's part when none runs.
+// PELQUIN_REQUIRE_WM=openbox (or metacity) fails the window manager's part
+// when none runs, and names the one that runs.
 #include "main_form.h"
+#include "twips.h"
 #include "version_form.h"
 #include "window_helpers.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +43,13 @@ bool required(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && std::strcmp(value, "1") == 0;
+}
+
+// The window manager the run starts, or empty.
+std::string requiredManager()
+{
+    const char* value = std::getenv("PELQUIN_REQUIRE_WM");
+    return value ? value : "";
 }
 
 struct Property
@@ -98,6 +113,47 @@ public:
         return property(window, atom(name));
     }
 
+    // ICCCM: a client asks to be minimised with WM_CHANGE_STATE IconicState.
+    void askToMinimise(xcb_window_t window) const
+    {
+        constexpr std::uint32_t kIconicState = 3;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("WM_CHANGE_STATE");
+        message.data.data32[0] = kIconicState;
+        xcb_send_event(m_connection, 0, root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
+
+    bool viewable(xcb_window_t window) const
+    {
+        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return result;
+    }
+
+    // Where the window's top-left corner lies on the screen, in device pixels.
+    QPoint onScreen(xcb_window_t window) const
+    {
+        xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, root(), 0, 0), nullptr);
+        const QPoint result = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+        std::free(reply);
+        return result;
+    }
+
+    xcb_window_t activeWindow() const
+    {
+        const Property active = property(root(), "_NET_ACTIVE_WINDOW");
+        return active.values.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.values.front();
+    }
+
 private:
     int m_screen = 0;
     xcb_connection_t* m_connection;
@@ -129,7 +185,8 @@ constexpr std::uint32_t kMwmDecorAll = 1, kMwmDecorTitle = 8, kMwmDecorMinimize 
 constexpr std::size_t kHintFlags = 0, kMinWidth = 5, kMinHeight = 6, kMaxWidth = 7, kMaxHeight = 8;
 constexpr std::uint32_t kPMinSize = 16, kPMaxSize = 32;
 
-class VersionWindowOnX11 : public ::testing::Test
+// The main window on the X server, for the tests of VER_F.
+class X11Desktop : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -142,8 +199,6 @@ protected:
         ASSERT_TRUE(m_display.connected());
         m_main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_main));
-        m_form = load();
-        ASSERT_TRUE(m_form);
     }
     void TearDown() override { closeEveryWindow(); }
 
@@ -177,6 +232,20 @@ protected:
 
     XDisplay m_display;
     ui::MainForm m_main;
+};
+
+class VersionWindowOnX11 : public X11Desktop
+{
+protected:
+    void SetUp() override
+    {
+        X11Desktop::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_form = load();
+        ASSERT_TRUE(m_form);
+    }
+
     QPointer<QWidget> m_form;
 };
 
@@ -247,7 +316,7 @@ TEST_F(VersionWindowOnX11, TheWindowManagerListsItOffTheTaskBarAndLetsTheMainWin
 {
     // openbox has taken the display before the tests start; give it time
     // only where it must run.
-    const bool mustRun = required("PELQUIN_REQUIRE_WM");
+    const bool mustRun = !requiredManager().empty();
     if (!(mustRun ? waitFor([&] { return windowManagerRuns(); }) : windowManagerRuns())) {
         if (mustRun)
             FAIL() << "no window manager runs on this display";
@@ -278,6 +347,131 @@ TEST_F(VersionWindowOnX11, TheWindowManagerListsItOffTheTaskBarAndLetsTheMainWin
     EXPECT_TRUE(waitFor([&] { return stackedAbove(&m_main, m_form); }))
         << "the window manager keeps VER_F above the main window";
     EXPECT_TRUE(m_form->isVisible());
+}
+
+// The same with the window manager the run names, the main window active and
+// no VER_F yet: the user opens it.
+class VersionWindowOnX11UnderAWindowManager : public X11Desktop
+{
+protected:
+    void SetUp() override
+    {
+        X11Desktop::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (requiredManager().empty())
+            GTEST_SKIP() << "needs a window manager";
+        ASSERT_TRUE(waitFor([&] { return windowManagerRuns(); }))
+            << "no window manager runs on this display";
+        ASSERT_TRUE(showActive(&m_main));
+    }
+
+    // A real click on the VER_CHK menu item, as the user opens VER_F.
+    QPointer<QWidget> openFromTheMenu()
+    {
+        QMenuBar* bar = m_main.menuBar();
+        QAction* item = m_main.findChild<QAction*>(QStringLiteral("VER_CHK"));
+        if (!item)
+            return nullptr;
+        const QPointF at = QPointF(bar->mapToGlobal(bar->actionGeometry(item).center())) *
+                           bar->devicePixelRatioF();
+        xdotool({QStringLiteral("mousemove"), QString::number(qRound(at.x())),
+                 QString::number(qRound(at.y())), QStringLiteral("click"), QStringLiteral("1")});
+        if (!waitFor([] { return versionForms().size() == 1; }))
+            return nullptr;
+        QWidget* form = versionForms().front();
+        return QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    }
+
+    static void pressKey(const char* key) { xdotool({QStringLiteral("key"), QLatin1String(key)}); }
+
+private:
+    static void xdotool(const QStringList& arguments)
+    {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+            << arguments.join(QLatin1Char(' ')).toStdString();
+    }
+};
+
+TEST_F(VersionWindowOnX11UnderAWindowManager, EscRightAfterOpeningClosesItAndLeavesTheMainWindow)
+{
+    // Several times over: a window manager may give the focus one time and
+    // not the next.
+    for (int opening = 1; opening <= 4; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        QPointer<QWidget> form = openFromTheMenu();
+        ASSERT_TRUE(form);
+        const xcb_window_t window = xWindow(form);
+        EXPECT_TRUE(waitFor([&] { return m_display.activeWindow() == window; }))
+            << "the window manager left another window active";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>(QStringLiteral("cmdOK")));
+
+        pressKey("Escape");
+        EXPECT_TRUE(waitFor([&] {
+            runDeferredDeletes();
+            return form.isNull();
+        })) << "Esc did not close VER_F";
+        ASSERT_TRUE(m_main.isVisible()) << "Esc closed the main window";
+        EXPECT_TRUE(waitFor([&] { return m_display.activeWindow() == xWindow(&m_main); }));
+        if (!form.isNull())
+            form->close();
+        runDeferredDeletes();
+    }
+}
+
+// What each window manager makes of a fixed frame with only a close button.
+// metacity honours it: no minimise and no maximise, and its minimise key
+// leaves the window on the screen (a program's own WM_CHANGE_STATE request
+// still minimises it). openbox cannot be told: it allows minimising every
+// normal, dialog or utility window whatever its Motif functions say, while it
+// honours "no maximise" and "no resize"; it has no minimise key by default.
+struct ManagerCase
+{
+    const char* manager;
+    bool allowsMinimise;
+    const char* minimiseKey; // nullptr: none
+};
+
+TEST_F(VersionWindowOnX11UnderAWindowManager, KeepsItsFrameAndItsPlaceAsTheManagerAllows)
+{
+    const std::string manager = requiredManager();
+    const ManagerCase cases[] = {{"metacity", false, "super+h"}, {"openbox", true, nullptr}};
+    const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                [&](const ManagerCase& known) { return manager == known.manager; });
+    ASSERT_NE(c, std::end(cases)) << "no expectations for " << manager;
+
+    const QPointer<QWidget> form = openFromTheMenu();
+    ASSERT_TRUE(form);
+    const xcb_window_t window = xWindow(form);
+    ASSERT_TRUE(waitFor(
+        [&] { return m_display.property(m_display.root(), "_NET_CLIENT_LIST").contains(window); }));
+
+    const Property actions = m_display.property(window, "_NET_WM_ALLOWED_ACTIONS");
+    for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+        EXPECT_TRUE(actions.contains(m_display.atom(allowed))) << allowed;
+    for (const char* refused :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_FALSE(actions.contains(m_display.atom(refused))) << refused;
+    EXPECT_EQ(actions.contains(m_display.atom("_NET_WM_ACTION_MINIMIZE")), c->allowsMinimise);
+
+    // The client area where it was placed, not where the manager would put it.
+    const qreal ratio = form->devicePixelRatioF();
+    EXPECT_EQ(m_display.onScreen(window),
+              QPoint(qRound(ui::twips(form, 2340) * ratio), qRound(ui::twips(form, 1935) * ratio)));
+
+    // The user's minimise key on VER_F, then a minimise request for the main
+    // window, which the manager carries out: once the main window is off the
+    // screen, the key has been dealt with too.
+    if (!c->minimiseKey)
+        return;
+    ASSERT_TRUE(waitFor([&] { return m_display.activeWindow() == window; }));
+    pressKey(c->minimiseKey);
+    m_display.askToMinimise(xWindow(&m_main));
+    ASSERT_TRUE(waitFor([&] { return !m_display.viewable(xWindow(&m_main)); }))
+        << "the main window was not minimised";
+    EXPECT_TRUE(m_display.viewable(window)) << "VER_F was minimised";
+    EXPECT_FALSE(form->isMinimized());
 }
 
 } // namespace
