@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     }
     pelquin::platform::FontConfigurationPreload fonts; // while the display connects
     QApplication app(argc, argv);
+    fonts.wait(); // before prepareApplication() asks for the window's font
     pelquin::ui::prepareApplication();
-    fonts.wait();
     pelquin::ui::MainForm window(nullptr, pelquin::ui::MainForm::Loading::VisibleFirst);
     window.show();
     return QApplication::exec();

@@ -225,8 +225,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const double appMs = clockMs(CLOCK_REALTIME);
 #ifdef PELQUIN_PROBE_MAIN_FORM
-    pelquin::ui::prepareApplication();
     fonts.wait();
+    pelquin::ui::prepareApplication();
     auto window = std::make_unique<pelquin::ui::MainForm>(
         nullptr, pelquin::ui::MainForm::Loading::VisibleFirst);
 #else

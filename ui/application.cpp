@@ -12,39 +12,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <utility>
-#include <vector>
-
 namespace pelquin::ui {
-
-namespace {
-
-// The classes a platform theme can give a font of their own.
-constexpr const char* kPlatformFontClasses[] = {
-    "QMenu",
-    "QMenuBar",
-    "QMenuItem",
-    "QMessageBox",
-    "QLabel",
-    "QTipLabel",
-    "QStatusBar",
-    "QMdiSubWindowTitleBar",
-    "QDockWidgetTitle",
-    "QPushButton",
-    "QCheckBox",
-    "QRadioButton",
-    "QToolButton",
-    "QAbstractItemView",
-    "QListView",
-    "QHeaderView",
-    "QListBox",
-    "QComboMenuItem",
-    "QComboLineEdit",
-    "QSmallFont",
-    "QMiniFont",
-};
-
-} // namespace
 
 void prepareApplication()
 {
@@ -64,21 +32,14 @@ void prepareApplication()
     // it takes its own, which made the main window set up a font it never
     // draws. The application's font is the window's, so that layout finds it
     // set up; the windows that show the system's font, the message boxes and
-    // the hints, keep it by name of their class. Setting the application's
-    // font drops the fonts the platform gives classes of widgets (Windows
-    // names several), so those are put back as they were.
-    const QFont systemFont = QApplication::font();
-    std::vector<std::pair<const char*, QFont>> classFonts;
-    for (const char* name : kPlatformFontClasses) {
-        QFont font = QApplication::font(name);
-        if (!font.isCopyOf(systemFont))
-            classFonts.emplace_back(name, std::move(font));
-    }
-    QApplication::setFont(windowFont());
-    QApplication::setFont(systemFont, "QMessageBox");
-    QApplication::setFont(systemFont, "QTipLabel");
-    for (const auto& [name, font] : classFonts)
-        QApplication::setFont(font, name);
+    // the hints, keep the font they had by name of their class. The font is
+    // set as QGuiApplication's: QApplication::setFont() would also drop the
+    // fonts the platform gives classes of widgets (Windows names several).
+    const QFont messageFont = QApplication::font("QMessageBox");
+    const QFont tipFont = QApplication::font("QTipLabel");
+    QGuiApplication::setFont(windowFont());
+    QApplication::setFont(messageFont, "QMessageBox");
+    QApplication::setFont(tipFont, "QTipLabel");
 }
 
 } // namespace pelquin::ui

@@ -6,11 +6,9 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtMath>
@@ -84,32 +82,13 @@ QRect textArea(const QWidget* control, int iconWidth)
 
 namespace {
 
-// The widest of the texts in `font` at the control's resolution. Seven lists
-// hold the same digit colours, seven the same chip characters, the swatch
-// fitting asks again for every swatch width, and the quarter-point steps of
-// a shrinking control mostly round to a pixel size already tried: the
-// answers are kept. Sizes that round to the same pixel size are drawn by the
-// same font engine and measure alike, so the key names the pixel size drawn
-// rather than the size asked for, and everything else the measurement
-// depends on.
+// The widest of the texts in `font` at the control's resolution.
 int widestText(const QWidget* control, const QFont& font, const QStringList& texts)
 {
-    static QHash<QString, int> known;
-    constexpr QChar kSeparator(0x1f);
-    QFont drawn(font, control);
-    const qreal pixels = QRawFont::fromFont(drawn).pixelSize();
-    if (pixels > 0 && pixels == qRound(pixels))
-        drawn.setPixelSize(qRound(pixels));
-    const QString key = drawn.key() + kSeparator + drawn.families().join(kSeparator) + kSeparator +
-                        QString::number(control->logicalDpiY()) + kSeparator +
-                        texts.join(kSeparator);
-    if (const auto found = known.constFind(key); found != known.constEnd())
-        return *found;
     const QFontMetrics metrics(font, control);
     int widest = 0;
     for (const QString& text : texts)
         widest = qMax(widest, metrics.horizontalAdvance(text));
-    known.insert(key, widest);
     return widest;
 }
 
