@@ -61,10 +61,18 @@ function(pelquin_gzip file)
   set(pelquin_gzipped ${pelquin_gzipped} ${file}.gz PARENT_SCOPE)
 endfunction()
 
+# The manual page in English and, where man looks for a Japanese locale's, in Japanese
+# (man/ja/man1/pelquin.1 beside man/man1/pelquin.1).
 if(UNIX)
-  configure_file(${pelquin_resources}/pelquin.1.in ${CMAKE_BINARY_DIR}/man/pelquin.1 @ONLY)
-  pelquin_gzip(${CMAKE_BINARY_DIR}/man/pelquin.1)
-  install(FILES ${CMAKE_BINARY_DIR}/man/pelquin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  foreach(page IN ITEMS "pelquin.1.in|" "pelquin.ja.1.in|ja/")
+    string(REPLACE "|" ";" page ${page})
+    list(GET page 0 page_in)
+    list(GET page 1 lang_dir)
+    set(page_out ${CMAKE_BINARY_DIR}/man/${lang_dir}pelquin.1)
+    configure_file(${pelquin_resources}/${page_in} ${page_out} @ONLY)
+    pelquin_gzip(${page_out})
+    install(FILES ${page_out}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang_dir}man1)
+  endforeach()
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
