@@ -214,13 +214,15 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     (cd "$links" && ls -A | sort) >"$work/links.list"
     printf '%s\n' Pelquin.lnk "${readme%.txt}.lnk" | sort >"$work/links.expected"
     diff -u "$work/links.expected" "$work/links.list" || fail "the Start-menu folder $menu holds other links"
-    for link in Pelquin.lnk "${readme%.txt}.lnk"; do
-        python3 tests/windows_package/shortcut.py "$links/$link"
-    done >"$work/shortcut.txt"
+    # The readme's link: Wine writes its ANSI path with "?" for the Japanese name (the
+    # code page here is 1252), and its item list, which the shell follows, in full.
+    { python3 tests/windows_package/shortcut.py "$links/Pelquin.lnk"
+      python3 tests/windows_package/shortcut.py "$links/${readme%.txt}.lnk" | grep -v '^target='
+    } >"$work/shortcut.txt"
     cat "$work/shortcut.txt"
-    printf '%s\n' "target=$programs\\pelquin.exe" 'arguments=' "working_dir=$programs" \
-        "icon_location=$programs\\pelquin.exe" 'icon_index=0' \
-        "target=$programs\\$readme" 'arguments=' "working_dir=$programs" 'icon_location=' \
+    printf '%s\n' "target=$programs\\pelquin.exe" "id_list=$programs\\pelquin.exe" 'arguments=' \
+        "working_dir=$programs" "icon_location=$programs\\pelquin.exe" 'icon_index=0' \
+        "id_list=$programs\\$readme" 'arguments=' "working_dir=$programs" 'icon_location=' \
         'icon_index=0' >"$work/shortcut.expected"
     diff -u "$work/shortcut.expected" "$work/shortcut.txt" || fail "the shortcuts point elsewhere"
     # The icon the program's link names is the program's own: pelquin.exe carries an icon group.
