@@ -162,12 +162,15 @@ win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 # uninstall. Left out: the temporary folders, where the uninstaller runs a copy of itself
 # that Windows removes at the next start, and the time stamps of the keys. (Values are not
 # compared: Wine rewrites some of its hardware values whenever a program starts; the
-# uninstall entry's are checked above and its key below.)
+# uninstall entry's are checked above and its key below.) Left out too: the user's
+# programs folder (the known folder UserProgramFiles) and the user's Uninstall key, which
+# the first per-user install makes for every such program to share, and which stay, as
+# on Windows.
 snapshot() {
     (cd "$drive_c" && find . -path './windows/temp' -prune -o -path './users/*/Temp' -prune \
-        -o -print | sort) >"$1.files"
+        -o -print | grep -vx '\./users/[^/]*/AppData/Local/Programs' | sort) >"$1.files"
     cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | sed -n 's/^\(\[[^]]*\]\).*/\1/p' |
-        sort >"$1.keys"
+        grep -vxF '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]' | sort >"$1.keys"
 }
 
 step "the installer's licence page"
