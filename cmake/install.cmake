@@ -12,12 +12,6 @@ if(NOT TARGET pelquin)
   return()
 endif()
 
-# Windows has no such places: there the release is an installer and a zip.
-if(WIN32)
-  include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
-  return()
-endif()
-
 # One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
 # menu, the icon theme and software centres all find the same program.
 set(PELQUIN_APP_ID "org.example.Pelquin")
@@ -25,15 +19,22 @@ set(PELQUIN_APP_ID "org.example.Pelquin")
 set(pelquin_resources ${CMAKE_CURRENT_LIST_DIR}/../resources)
 cmake_path(NORMAL_PATH pelquin_resources)
 
+# The metainfo also holds the change history, which the Windows readme shows.
+set(PELQUIN_METAINFO ${CMAKE_BINARY_DIR}/resources/${PELQUIN_APP_ID}.metainfo.xml)
+configure_file(${pelquin_resources}/${PELQUIN_APP_ID}.metainfo.xml.in ${PELQUIN_METAINFO} @ONLY)
+
+# Windows has no such places: there the release is an installer and a zip.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
+  return()
+endif()
+
 install(TARGETS pelquin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${pelquin_resources}/${PELQUIN_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-configure_file(${pelquin_resources}/${PELQUIN_APP_ID}.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/resources/${PELQUIN_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/resources/${PELQUIN_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PELQUIN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon files keep the program's short name in the source tree; installed,
 # they take the id that the desktop entry's Icon= key names.
@@ -60,10 +61,18 @@ function(pelquin_gzip file)
   set(pelquin_gzipped ${pelquin_gzipped} ${file}.gz PARENT_SCOPE)
 endfunction()
 
+# The manual page in English and, where man looks for a Japanese locale's, in Japanese
+# (man/ja/man1/pelquin.1 beside man/man1/pelquin.1).
 if(UNIX)
-  configure_file(${pelquin_resources}/pelquin.1.in ${CMAKE_BINARY_DIR}/man/pelquin.1 @ONLY)
-  pelquin_gzip(${CMAKE_BINARY_DIR}/man/pelquin.1)
-  install(FILES ${CMAKE_BINARY_DIR}/man/pelquin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  foreach(page IN ITEMS "pelquin.1.in|" "pelquin.ja.1.in|ja/")
+    string(REPLACE "|" ";" page ${page})
+    list(GET page 0 page_in)
+    list(GET page 1 lang_dir)
+    set(page_out ${CMAKE_BINARY_DIR}/man/${lang_dir}pelquin.1)
+    configure_file(${pelquin_resources}/${page_in} ${page_out} @ONLY)
+    pelquin_gzip(${page_out})
+    install(FILES ${page_out}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang_dir}man1)
+  endforeach()
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

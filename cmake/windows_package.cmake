@@ -4,9 +4,10 @@
 
 # The Windows release, built by the windows_packages target (scripts/windows-package.sh):
 # an installer made by NSIS and a portable zip, each holding the stripped pelquin.exe,
-# the licence (COPYING.txt) and the third-party notices of what the static link put into
-# the program (THIRD-PARTY-NOTICES.txt). Both carry the same files, staged once in
-# packages/pelquin-VERSION-windows-x86_64/.
+# the Japanese readme (お読みください.txt), the licence (COPYING.txt) and the third-party
+# notices of what the static link put into the program (THIRD-PARTY-NOTICES.txt). Both
+# carry the same files, staged once in packages/pelquin-VERSION-windows-x86_64/, and
+# SHA256SUMS beside them holds the sums of the two.
 
 # The notices are read off the link: the linker map names every archive member that went
 # into pelquin.exe.
@@ -30,9 +31,13 @@ endif()
 set(pelquin_package pelquin-${PROJECT_VERSION}-windows-x86_64)
 set(pelquin_packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(PELQUIN_STAGE ${pelquin_packages}/${pelquin_package})
-set(PELQUIN_INSTALLER ${pelquin_packages}/${pelquin_package}-setup.exe)
-set(pelquin_zip ${pelquin_packages}/${pelquin_package}.zip)
-set(pelquin_package_files pelquin.exe COPYING.txt THIRD-PARTY-NOTICES.txt)
+set(PELQUIN_INSTALLER_NAME ${pelquin_package}-setup.exe)
+set(PELQUIN_ZIP_NAME ${pelquin_package}.zip)
+set(PELQUIN_INSTALLER ${pelquin_packages}/${PELQUIN_INSTALLER_NAME})
+set(pelquin_zip ${pelquin_packages}/${PELQUIN_ZIP_NAME})
+set(pelquin_sums ${pelquin_packages}/SHA256SUMS)
+set(PELQUIN_README "お読みください.txt")
+set(pelquin_package_files pelquin.exe ${PELQUIN_README} COPYING.txt THIRD-PARTY-NOTICES.txt)
 
 # Text files in Windows line ends, so that every editor there shows them as lines.
 configure_file(${PELQUIN_LICENCE_TEXT} ${PELQUIN_STAGE}/COPYING.txt @ONLY NEWLINE_STYLE CRLF)
@@ -56,6 +61,18 @@ add_custom_command(OUTPUT ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
     ${QT6_INSTALL_PREFIX}/attribution/objects.tsv
   COMMAND_EXPAND_LISTS
   COMMENT "Listing the third-party code linked into pelquin.exe")
+
+# The readme: the identity filled in by CMake, the change history taken from the
+# metainfo, written for Notepad (UTF-8 with a byte order mark, Windows line ends).
+set(pelquin_readme_template ${PROJECT_SOURCE_DIR}/resources/windows/readme.ja.txt.in)
+configure_file(${pelquin_readme_template} ${pelquin_packages}/readme.ja.txt @ONLY)
+add_custom_command(OUTPUT ${PELQUIN_STAGE}/${PELQUIN_README}
+  COMMAND ${PELQUIN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/windows_readme.py
+    --template ${pelquin_packages}/readme.ja.txt --metainfo ${PELQUIN_METAINFO}
+    --out ${PELQUIN_STAGE}/${PELQUIN_README}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/windows_readme.py ${pelquin_packages}/readme.ja.txt
+    ${PELQUIN_METAINFO}
+  COMMENT "Writing ${PELQUIN_README}")
 
 set(PELQUIN_NSIS_INSTALL_FILES "")
 set(PELQUIN_NSIS_DELETE_FILES "")
@@ -85,4 +102,12 @@ add_custom_command(OUTPUT ${pelquin_zip}
   DEPENDS ${pelquin_staged}
   COMMENT "Making the portable ${pelquin_package}.zip")
 
-add_custom_target(windows_packages DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip})
+# The sums in sha256sum's format (sha256sum -c reads it); on Windows, certutil -hashfile
+# FILE SHA256 prints the same figures.
+add_custom_command(OUTPUT ${pelquin_sums}
+  COMMAND sha256sum -- ${PELQUIN_INSTALLER_NAME} ${PELQUIN_ZIP_NAME} > ${pelquin_sums}
+  WORKING_DIRECTORY ${pelquin_packages}
+  DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip}
+  COMMENT "Writing SHA256SUMS")
+
+add_custom_target(windows_packages DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip} ${pelquin_sums})

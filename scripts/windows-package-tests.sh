@@ -5,10 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks Pelquin's Windows installer and zip, made from nothing by scripts/windows-package.sh
-# (or taken from PACKAGES_DIR): what each carries (the program, the licence, the third-party
-# notices, the installer's licence page), then, under Wine in a throw-away prefix, a silent
-# install (files, Start-menu shortcut, uninstall entry) and a silent uninstall after which
-# nothing of it is left. Exits non-zero at the first check that fails.
+# (or taken from PACKAGES_DIR): what each carries (the program, the Japanese readme, the
+# licence, the third-party notices, the installer's licence page), the sums beside them,
+# then, under Wine in a throw-away prefix, a silent install of each kind, for the current
+# user and for all users (files, Start-menu shortcuts, uninstall entry in its hive), each
+# followed by a silent uninstall after which nothing of it is left, and a walk through the
+# installer's pages by keyboard (scripts/windows-installer-pages.sh, pictures of every page
+# in build/windows-installer-pages). Exits non-zero at the first check that fails.
 # Usage: scripts/windows-package-tests.sh [PACKAGES_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,6 +46,7 @@ publisher=$(pelquin_identity "$identity" PELQUIN_VENDOR)
 name=pelquin-$version-windows-x86_64
 installer=$packages/$name-setup.exe
 zip=$packages/$name.zip
+readme=お読みください.txt
 [ -f "$installer" ] || fail "no installer $installer"
 [ -f "$zip" ] || fail "no zip $zip"
 qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -58,8 +62,8 @@ plain() { tr -d '\r' <"$1"; }
 
 step "the zip"
 unzip -Z1 "$zip" | sort >"$work/zip.list"
-printf '%s\n' "$name/" "$name/COPYING.txt" "$name/THIRD-PARTY-NOTICES.txt" "$name/pelquin.exe" |
-    sort >"$work/zip.expected"
+printf '%s\n' "$name/" "$name/COPYING.txt" "$name/THIRD-PARTY-NOTICES.txt" "$name/pelquin.exe" \
+    "$name/$readme" | sort >"$work/zip.expected"
 diff -u "$work/zip.expected" "$work/zip.list" || fail "the zip holds other files than expected"
 unzip -q "$zip" -d "$work/zip"
 unpacked=$work/zip/$name
@@ -69,7 +73,49 @@ licence=LICENSES/GPL-3.0-or-later.txt
 [ -f "$licence" ] || licence=/usr/share/common-licenses/GPL-3
 cmp -s <(plain "$unpacked/COPYING.txt") "$licence" || fail "COPYING.txt is not the GPL text of $licence"
 grep -q $'\r$' "$unpacked/COPYING.txt" || fail "COPYING.txt lacks Windows line ends"
-pass "zip: pelquin.exe (PE32+ GUI), COPYING.txt (GPL-3.0), THIRD-PARTY-NOTICES.txt"
+# Explorer reads a name as UTF-8 only when the entry says so (bit 11), else in the ANSI
+# code page.
+python3 - "$zip" "$name/$readme" <<'PY' || fail "the zip does not mark $readme's name as UTF-8"
+import sys, zipfile
+sys.exit(0 if zipfile.ZipFile(sys.argv[1]).getinfo(sys.argv[2]).flag_bits & 0x800 else 1)
+PY
+pass "zip: pelquin.exe (PE32+ GUI), $readme, COPYING.txt (GPL-3.0), THIRD-PARTY-NOTICES.txt"
+
+step "the readme"
+text=$unpacked/$readme
+[ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    fail "$readme does not start with a UTF-8 byte order mark"
+iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || fail "$readme is not UTF-8"
+[ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] && [ -z "$(tail -c 1 "$text" | tr -d '\n')" ] ||
+    fail "$readme has lines without Windows line ends"
+plain "$text" >"$work/readme.txt"
+release_date=$(pelquin_identity "$identity" PELQUIN_RELEASE_DATE)
+homepage=$(pelquin_identity "$identity" PELQUIN_HOMEPAGE)
+# What the readme must tell: the release, where to report problems, what Windows asks of
+# an unsigned program from the web, how to check the sums, both kinds of install, and the
+# change history.
+while IFS='|' read -r what line; do
+    grep -qF -- "$line" "$work/readme.txt" || fail "the readme lacks $what ('$line')"
+done <<EOF
+its title line|$title $version（$release_date 公開）
+the homepage|$homepage
+SmartScreen's warning|「WindowsによってPCが保護されました」
+the way past it|［詳細情報］を押し、表示される［実行］を押す
+the zip's block|「ブロックの解除」
+checking the sum|certutil -hashfile $name-setup.exe SHA256
+both kinds of install|/CurrentUser（このユーザーのみ）または /AllUsers
+the change history's entry|$version（$release_date）
+EOF
+! grep -q '@[A-Z_]*@\|%CHANGES%' "$work/readme.txt" || fail "the readme has an unfilled placeholder"
+pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, history"
+
+step "the sums"
+sed 's/^[0-9a-f]\{64\}  //' "$packages/SHA256SUMS" | sort >"$work/sums.list" ||
+    fail "no SHA256SUMS beside the packages"
+printf '%s\n' "$name-setup.exe" "$name.zip" | sort >"$work/sums.expected"
+diff -u "$work/sums.expected" "$work/sums.list" || fail "SHA256SUMS lists other files than the two packages"
+(cd "$packages" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match the packages"
+pass "SHA256SUMS: the installer's and the zip's sums match"
 
 step "the third-party notices"
 notices=$work/notices.txt
@@ -104,28 +150,29 @@ step "the installer's contents"
 file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' ||
     fail "the installer is not a 64-bit Windows program: $(file -b "$installer")"
 7zz x -y -o"$work/setup" "$installer" >/dev/null || fail "7-Zip cannot read the installer"
-for f in pelquin.exe COPYING.txt THIRD-PARTY-NOTICES.txt; do
+for f in pelquin.exe "$readme" COPYING.txt THIRD-PARTY-NOTICES.txt; do
     cmp -s "$work/setup/$f" "$unpacked/$f" || fail "the installer's $f differs from the zip's"
 done
-pass "installer: PE32+, carrying the zip's three files"
+pass "installer: PE32+, carrying the zip's four files"
 
 step "Wine prefix in $WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
-dir="$drive_c/Program Files/$title"
-windir="C:\\Program Files\\$title" # the same folder as Windows names it
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title.lnk"
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
+# The Windows path that a Windows variable names.
+win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 
-# The prefix as files and registry keys, to compare before the install and after the
+# The prefix as files and registry keys, to compare before an install and after its
 # uninstall. Left out: the temporary folders, where the uninstaller runs a copy of itself
 # that Windows removes at the next start, and the time stamps of the keys. (Values are not
 # compared: Wine rewrites some of its hardware values whenever a program starts; the
-# uninstall entry's are checked above and its key below.)
+# uninstall entry's are checked above and its key below.) Left out too: the user's
+# programs folder (the known folder UserProgramFiles) and the user's Uninstall key, which
+# the first per-user install makes for every such program to share, and which stay, as
+# on Windows.
 snapshot() {
     (cd "$drive_c" && find . -path './windows/temp' -prune -o -path './users/*/Temp' -prune \
-        -o -print | sort) >"$1.files"
+        -o -print | grep -vx '\./users/[^/]*/AppData/Local/Programs' | sort) >"$1.files"
     cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | sed -n 's/^\(\[[^]]*\]\).*/\1/p' |
-        sort >"$1.keys"
+        grep -vxF '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]' | sort >"$1.keys"
 }
 
 step "the installer's licence page"
@@ -141,60 +188,95 @@ cmp -s <(words <"$work/licence_page.txt") <(words <"$licence") ||
     fail "the licence page does not show the GPL text ($(wc -c <"$work/licence_page.txt") bytes shown)"
 pass "licence page shows the GPL-3.0 text ($(words <"$work/licence_page.txt" | wc -l) words)"
 
-snapshot "$work/before"
+# Each kind of install as the command line asks for it (none named: the current user's):
+# where its files, its Start-menu folder and its uninstall entry go, and the hive where
+# its entry must not be.
+uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
+while IFS='|' read -r kind options programs menu hive other_hive; do
+    programs="$(win_folder "${programs%%\\*}")\\${programs#*\\}"
+    menu="$(win_folder "${menu%%\\*}")\\${menu#*\\}"
+    dir=$(winepath -u "$programs")
+    links=$(winepath -u "$menu")
+    key="$hive\\$uninstall_key"
+    snapshot "$work/before"
 
-step "silent install"
-start=$(date +%s)
-timeout 120 wine "$installer" /S || fail "the silent install failed"
-wineserver -w
-echo "installed in $(($(date +%s) - start)) s"
-(cd "$dir" && ls -A | sort) >"$work/installed.list"
-printf '%s\n' COPYING.txt THIRD-PARTY-NOTICES.txt pelquin.exe uninstall.exe | sort >"$work/installed.expected"
-diff -u "$work/installed.expected" "$work/installed.list" || fail "$windir holds other files than expected"
-cmp -s "$dir/pelquin.exe" "$unpacked/pelquin.exe" || fail "the installed pelquin.exe is not the packaged one"
-[ ! -e "$drive_c/Program Files (x86)/$title" ] || fail "installed into the 32-bit Program Files"
-pass "files in $windir"
+    step "silent install: $kind ($options)"
+    start=$(date +%s)
+    # shellcheck disable=SC2086 # the options are words of their own
+    timeout 120 wine "$installer" $options || fail "the silent install failed"
+    wineserver -w
+    echo "installed in $(($(date +%s) - start)) s"
+    (cd "$dir" && ls -A | sort) >"$work/installed.list"
+    printf '%s\n' COPYING.txt THIRD-PARTY-NOTICES.txt pelquin.exe "$readme" uninstall.exe |
+        sort >"$work/installed.expected"
+    diff -u "$work/installed.expected" "$work/installed.list" || fail "$programs holds other files than expected"
+    for f in pelquin.exe "$readme"; do
+        cmp -s "$dir/$f" "$unpacked/$f" || fail "the installed $f is not the packaged one"
+    done
+    [ ! -e "$drive_c/Program Files (x86)/$title" ] || fail "installed into the 32-bit Program Files"
+    pass "files in $programs"
 
-[ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
-python3 tests/windows_package/shortcut.py "$shortcut" >"$work/shortcut.txt"
-cat "$work/shortcut.txt"
-printf '%s\n' "target=$windir\\pelquin.exe" 'arguments=' \
-    "working_dir=$windir" "icon_location=$windir\\pelquin.exe" \
-    'icon_index=0' >"$work/shortcut.expected"
-diff -u "$work/shortcut.expected" "$work/shortcut.txt" || fail "the shortcut points elsewhere"
-# The icon it names is the program's own: pelquin.exe carries an icon group.
-7zz l "$dir/pelquin.exe" | grep -q 'GROUP_ICON' || fail "pelquin.exe carries no icon for the shortcut"
-pass "Start-menu shortcut to pelquin.exe with its icon"
+    (cd "$links" && ls -A | sort) >"$work/links.list"
+    printf '%s\n' "$title.lnk" "${readme%.txt}.lnk" | sort >"$work/links.expected"
+    diff -u "$work/links.expected" "$work/links.list" || fail "the Start-menu folder $menu holds other links"
+    # The readme's link: Wine writes its ANSI path with "?" for the Japanese name (the
+    # code page here is 1252), and its item list, which the shell follows, in full.
+    { python3 tests/windows_package/shortcut.py "$links/$title.lnk"
+      python3 tests/windows_package/shortcut.py "$links/${readme%.txt}.lnk" | grep -v '^target='
+    } >"$work/shortcut.txt"
+    cat "$work/shortcut.txt"
+    printf '%s\n' "target=$programs\\pelquin.exe" "id_list=$programs\\pelquin.exe" 'arguments=' \
+        "working_dir=$programs" "icon_location=$programs\\pelquin.exe" 'icon_index=0' \
+        "id_list=$programs\\$readme" 'arguments=' "working_dir=$programs" 'icon_location=' \
+        'icon_index=0' >"$work/shortcut.expected"
+    diff -u "$work/shortcut.expected" "$work/shortcut.txt" || fail "the shortcuts point elsewhere"
+    # The icon the program's link names is the program's own: pelquin.exe carries an icon group.
+    7zz l "$dir/pelquin.exe" | grep -q 'GROUP_ICON' || fail "pelquin.exe carries no icon for the shortcut"
+    pass "Start-menu folder $menu: $title (with its icon) and $readme"
 
-wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"
-cat "$work/entry.txt"
-value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/entry.txt"; }
-[ "$(value DisplayName)" = "$title" ] || fail "DisplayName is '$(value DisplayName)', not $title"
-[ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)', not $version"
-[ "$(value Publisher)" = "$publisher" ] || fail "Publisher is '$(value Publisher)', not $publisher"
-[ "$(value DisplayIcon)" = "$windir\\pelquin.exe,0" ] || fail "DisplayIcon is '$(value DisplayIcon)'"
-[ "$(value UninstallString)" = "\"$windir\\uninstall.exe\"" ] ||
-    fail "UninstallString is '$(value UninstallString)'"
-! wine reg query "HKLM\\Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" \
-    >/dev/null 2>&1 || fail "the uninstall entry is in the 32-bit view of the registry"
-pass "uninstall entry in HKLM (64-bit view)"
+    wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"
+    cat "$work/entry.txt"
+    value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/entry.txt"; }
+    [ "$(value DisplayName)" = "$title" ] || fail "DisplayName is '$(value DisplayName)', not $title"
+    [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)', not $version"
+    [ "$(value Publisher)" = "$publisher" ] || fail "Publisher is '$(value Publisher)', not $publisher"
+    [ "$(value DisplayIcon)" = "$programs\\pelquin.exe,0" ] || fail "DisplayIcon is '$(value DisplayIcon)'"
+    [ "$(value UninstallString)" = "\"$programs\\uninstall.exe\" /$kind" ] ||
+        fail "UninstallString is '$(value UninstallString)'"
+    [ "$(value QuietUninstallString)" = "\"$programs\\uninstall.exe\" /$kind /S" ] ||
+        fail "QuietUninstallString is '$(value QuietUninstallString)'"
+    for elsewhere in "$other_hive\\$uninstall_key" "$hive\\${uninstall_key/Software/Software\\WOW6432Node}"; do
+        ! wine reg query "$elsewhere" /reg:64 >/dev/null 2>&1 || fail "an uninstall entry is also in $elsewhere"
+    done
+    pass "uninstall entry in $hive (64-bit view) only"
 
-step "silent uninstall"
-start=$(date +%s)
-# The uninstaller copies itself to the temporary folder and runs from there, so that it
-# can remove itself: wineserver -w waits for that copy too.
-timeout 120 wine "$windir\\uninstall.exe" /S || fail "the silent uninstall failed"
-wineserver -w
-echo "uninstalled in $(($(date +%s) - start)) s"
-[ ! -e "$dir" ] || fail "$windir is still there: $(ls -A "$dir")"
-[ ! -e "$shortcut" ] || fail "the shortcut is still there"
-! wine reg query "$key" /reg:64 >/dev/null 2>&1 || fail "the uninstall entry is still there"
-snapshot "$work/after"
-diff -u "$work/before.files" "$work/after.files" || fail "files were left behind or removed"
-# Keys that Wine itself drops while it runs (network cards, for one) make removals noise;
-# what the uninstall must not do is leave a key behind.
-left=$(comm -13 "$work/before.keys" "$work/after.keys")
-[ -z "$left" ] || fail "registry keys were left behind: $left"
-pass "nothing left: files and registry keys as before the install"
+    step "silent uninstall: $kind, as the entry's QuietUninstallString has it"
+    start=$(date +%s)
+    # The uninstaller copies itself to the temporary folder and runs from there, so that it
+    # can remove itself: wineserver -w waits for that copy too.
+    timeout 120 wine "$programs\\uninstall.exe" "/$kind" /S || fail "the silent uninstall failed"
+    wineserver -w
+    echo "uninstalled in $(($(date +%s) - start)) s"
+    [ ! -e "$dir" ] || fail "$programs is still there: $(ls -A "$dir")"
+    [ ! -e "$links" ] || fail "the Start-menu folder is still there: $(ls -A "$links")"
+    ! wine reg query "$key" /reg:64 >/dev/null 2>&1 || fail "the uninstall entry is still there"
+    snapshot "$work/after"
+    diff -u "$work/before.files" "$work/after.files" || fail "files were left behind or removed"
+    # Keys that Wine itself drops while it runs (network cards, for one) make removals noise;
+    # what the uninstall must not do is leave a key behind.
+    left=$(comm -13 "$work/before.keys" "$work/after.keys")
+    [ -z "$left" ] || fail "registry keys were left behind: $left"
+    pass "nothing left: files and registry keys as before the install"
+done <<EOF
+CurrentUser|/S|LOCALAPPDATA\Programs\\$title|APPDATA\Microsoft\Windows\Start Menu\Programs\\$title|HKCU|HKLM
+CurrentUser|/S /CurrentUser|LOCALAPPDATA\Programs\\$title|APPDATA\Microsoft\Windows\Start Menu\Programs\\$title|HKCU|HKLM
+AllUsers|/S /AllUsers|ProgramW6432\\$title|ProgramData\Microsoft\Windows\Start Menu\Programs\\$title|HKLM|HKCU
+EOF
+
+step "the installer's pages, by keyboard"
+pages=$here/build/windows-installer-pages
+rm -rf "$pages"
+scripts/windows-installer-pages.sh "$installer" "$pages" || fail "the walk through the installer's pages failed"
+pass "every page shown, Pelquin started from the finish page, uninstalled: pictures in $pages"
 
 step "Windows packages: all checks passed"

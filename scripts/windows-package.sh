@@ -24,6 +24,7 @@ export PELQUIN_WINDOWS_QT
 # The windows preset's build (the one the Windows tests run), without the tests.
 build=build/windows-release
 rm -rf "$build"
+mkdir -p "$(dirname "$build")"
 say "configuring an optimised Windows build against $PELQUIN_WINDOWS_QT"
 cmake --preset windows -B "$build" -DPELQUIN_BUILD_TESTS=OFF >"$build.log" 2>&1 ||
     { tail -n 30 "$build.log" >&2; say "configure failed (log above)"; exit 1; }

@@ -7,7 +7,8 @@
 # The documents the package carries for Debian: a machine-readable copyright
 # file whose licences are those the metainfo declares, each with its text on
 # the system; a changelog whose entry is the package's version and the release
-# date; a manual page that man renders without a warning, of the same release.
+# date; manual pages in English and Japanese that man renders without a warning, of the
+# same release.
 # Usage: check_package_documents.sh OUT_DIR APP_ID VERSION RELEASE_DATE
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -76,13 +77,16 @@ entry_date=$(dpkg-parsechangelog -l "$work/changelog" -S Date)
 [ "$(LC_ALL=C date -u -d "$entry_date" +%F)" = "$release_date" ] ||
     fail "changelog date '$entry_date', release date $release_date"
 
-# Manual page: renders cleanly (as lintian asks man to) and names the release.
-page=$root/usr/share/man/man1/pelquin.1.gz
-[ -f "$page" ] || fail "no /usr/share/man/man1/pelquin.1.gz"
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" >/dev/null 2>"$work/man.err" ||
-    fail "man cannot render the page: $(cat "$work/man.err")"
-[ ! -s "$work/man.err" ] || fail "man warns about the page: $(cat "$work/man.err")"
-th=$(gzip -dc "$page" | grep -m1 '^\.TH ') || fail "the page has no .TH line"
-[ "$th" = ".TH PELQUIN 1 \"$release_date\" \"Pelquin $version\" \"User Commands\"" ] ||
-    fail "the page's title line is not of release $version on $release_date: $th"
-echo "copyright: $project_license and $metadata_license with their texts; changelog $pkg_version of $release_date; man page clean"
+# Manual pages, in English and in Japanese: each renders cleanly (as lintian asks man
+# to) and names the release.
+for page in "man1/pelquin.1.gz|User Commands" "ja/man1/pelquin.1.gz|ユーザーコマンド"; do
+    section=${page#*|} page=$root/usr/share/man/${page%|*}
+    [ -f "$page" ] || fail "no ${page#"$root"}"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" >/dev/null 2>"$work/man.err" ||
+        fail "man cannot render ${page#"$root"}: $(cat "$work/man.err")"
+    [ ! -s "$work/man.err" ] || fail "man warns about ${page#"$root"}: $(cat "$work/man.err")"
+    th=$(gzip -dc "$page" | grep -m1 '^\.TH ') || fail "${page#"$root"} has no .TH line"
+    [ "$th" = ".TH PELQUIN 1 \"$release_date\" \"Pelquin $version\" \"$section\"" ] ||
+        fail "${page#"$root"}'s title line is not of release $version on $release_date: $th"
+done
+echo "copyright: $project_license and $metadata_license with their texts; changelog $pkg_version of $release_date; man pages (en, ja) clean"

@@ -4,8 +4,10 @@
 
 // Starts an installer and prints, as UTF-8 on standard output, the text that its licence
 // page shows; then ends the installer. NSIS shows a licence in a rich-edit control, so the
-// page is the first window of the installer's process that holds a visible, non-empty one.
-// Exits 1 when no such page appears within a minute or the installer ends first.
+// page is the first window of the installer's process that holds a visible, non-empty one;
+// the pages before it (the welcome page) are passed with Next, pressed once a page has
+// stood for a second without one. Exits 1 when no such page appears within a minute or
+// the installer ends first.
 // Usage (under Wine, built by scripts/windows-package-tests.sh): licence_page.exe SETUP.exe
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -20,6 +22,7 @@ namespace {
 struct Search
 {
     DWORD process = 0;
+    HWND window = nullptr; // the installer's visible top-level window
     std::wstring text;
 };
 
@@ -48,7 +51,8 @@ BOOL CALLBACK visitWindow(HWND window, LPARAM param)
     auto* search = reinterpret_cast<Search*>(param);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == search->process) {
+    if (process == search->process && IsWindowVisible(window)) {
+        search->window = window;
         EnumChildWindows(window, visitControl, param);
     }
     return search->text.empty() ? TRUE : FALSE;
@@ -71,11 +75,23 @@ int wmain(int argc, wchar_t** argv)
     }
     Search search;
     search.process = installer.dwProcessId;
+    // NSIS's Next button is the control IDOK of its window.
+    HWND page = nullptr;
+    int shownFor = 0;
     for (int tries = 0; tries < 600 && search.text.empty(); ++tries) {
         if (WaitForSingleObject(installer.hProcess, 100) == WAIT_OBJECT_0) {
             break;
         }
+        search.window = nullptr;
         EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.text.empty() && search.window != nullptr) {
+            const HWND shown = FindWindowExW(search.window, nullptr, L"#32770", nullptr);
+            shownFor = shown == page ? shownFor + 1 : 0;
+            page = shown;
+            if (shownFor == 10) {
+                PostMessageW(search.window, WM_COMMAND, IDOK, 0);
+            }
+        }
     }
     TerminateProcess(installer.hProcess, 0);
     WaitForSingleObject(installer.hProcess, 10000);

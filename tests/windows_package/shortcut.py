@@ -5,8 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Prints what a Windows shortcut (.lnk, the Shell Link format [MS-SHLLINK]) points at,
-one "name=value" line each: target (the local base path), arguments, working_dir,
-icon_location and icon_index. Fails on a file that is not a shell link.
+one "name=value" line each: target (the local base path), id_list (the same path as the
+shell's item list names it), arguments, working_dir, icon_location and icon_index. Fails
+on a file that is not a shell link.
+
+The local base path is in the ANSI code page unless the writer adds its Unicode twin; Wine
+does not, so a name outside the code page shows there as "?". The item list always holds
+each name in UTF-16 too, and the shell follows it first: id_list is the path it gives.
 
     shortcut.py FILE.lnk
 """
@@ -28,6 +33,29 @@ def c_string(data, at, wide):
     return data[at:data.index(b"\0", at)].decode("latin-1")
 
 
+def id_list_path(items):
+    """The path of an item list that starts at the computer: a drive item, then one item
+    per folder or file, each with its long name in UTF-16 just before its last word (the
+    offset of its extension block) and the NUL that ends it."""
+    parts, at = [], 0
+    while at + 2 <= len(items):
+        size = struct.unpack_from("<H", items, at)[0]
+        if size == 0:
+            break
+        item = items[at:at + size]
+        kind = item[2] & 0x70
+        if kind == 0x20:  # a drive: "C:\\" in ANSI
+            parts.append(item[3:item.index(b"\0", 3)].decode("latin-1").rstrip("\\"))
+        elif kind == 0x30:  # a folder or a file
+            end = size - 4
+            start = end
+            while start >= 2 and item[start - 2:start] != b"\0\0":
+                start -= 2
+            parts.append(item[start:end].decode("utf-16-le"))
+        at += size
+    return "\\".join(parts)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: shortcut.py FILE.lnk")
@@ -38,8 +66,11 @@ def main():
     flags = struct.unpack_from("<I", data, 0x14)[0]
     icon_index = struct.unpack_from("<i", data, 0x38)[0]
     at = HEADER_SIZE
+    id_list = ""
     if flags & HAS_ID_LIST:
-        at += 2 + struct.unpack_from("<H", data, at)[0]
+        size = struct.unpack_from("<H", data, at)[0]
+        id_list = id_list_path(data[at + 2:at + 2 + size])
+        at += 2 + size
 
     target = ""
     if flags & HAS_LINK_INFO:
@@ -67,6 +98,7 @@ def main():
             at += count * width
 
     print(f"target={target}")
+    print(f"id_list={id_list}")
     for name in ("arguments", "working_dir", "icon_location"):
         print(f"{name}={strings.get(name, '')}")
     print(f"icon_index={icon_index}")

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Walks through Pelquin's installer as a user does, under Wine with a Japanese locale,
+# pressing Enter on every page (the default kind, このユーザーのみ, and the default folder),
+# lets its finish page start Pelquin, then walks through the uninstaller the same way.
+# Saves a picture of every page in OUT_DIR (01-welcome.png ...) and fails when a window
+# does not appear: the installer's, Pelquin's after the finish page, the uninstaller's.
+# Usage: scripts/windows-installer-pages.sh SETUP.exe OUT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+[ $# -eq 2 ] && [ -f "$1" ] || { echo "usage: $0 SETUP.exe OUT_DIR" >&2; exit 2; }
+installer=$(realpath "$1")
+[ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
+mkdir -p "$2"
+out=$(realpath "$2")
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
+export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+
+say() { printf 'windows-installer-pages: %s\n' "$*"; }
+fail() {
+    say "FAILED: $*" >&2
+    import -window root "png:$out/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# The one visible window whose title matches, within 60 s.
+window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || fail "no window '$1'"
+}
+# A page has settled when two pictures of it a moment apart are the same.
+shoot() {
+    local previous="" now
+    for _ in $(seq 20); do
+        sleep 0.5
+        now=$(import -window "$1" png:- | tee "$out/$2.png" | md5sum)
+        [ "$now" = "$previous" ] && { say "$2.png"; return; }
+        previous=$now
+    done
+    say "$2.png (still changing)"
+}
+next() { xdotool key --window "$1" Return; }
+
+wine "$installer" &
+setup=$(window 'Pelquin .* セットアップ')
+for page in 01-welcome 02-licence 03-kind 04-folder; do
+    shoot "$setup" "$page"
+    next "$setup"
+done
+sleep 2
+for page in 05-installed 06-finish; do
+    shoot "$setup" "$page"
+    [ "$page" = 06-finish ] || next "$setup"
+done
+next "$setup"
+wait
+main=$(window '^Pelquin$')
+shoot "$main" 07-started
+timeout 30 wine taskkill /IM pelquin.exe >/dev/null 2>&1 || true
+wineserver -w
+
+uninstaller=$(wine cmd /c echo '%LOCALAPPDATA%' | tr -d '\r')\\Programs\\Pelquin\\uninstall.exe
+wine "$uninstaller" /CurrentUser &
+remove=$(window 'Pelquin .* アンインストール')
+shoot "$remove" 08-uninstall-confirm
+next "$remove"
+sleep 2
+shoot "$remove" 09-uninstall-done
+next "$remove"
+wait
+wineserver -w
+say "pages in $out"
