@@ -4,6 +4,8 @@
 
 #include "widget_panel_view.h"
 
+#include "part_tooltip.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,10 +90,12 @@ void WidgetPanelView::setAnswer(Control control, std::string_view text)
 
 void WidgetPanelView::setHint(Control control, const Hint& hint)
 {
-    // The tooltip for the mouse, the description for a screen reader.
+    // The tooltip for the mouse, the description for a screen reader. The
+    // part is kept as it came; it is drawn when the tooltip opens.
     QLineEdit* box = answer(control);
     box->setToolTip(toQString(hint.text));
     box->setAccessibleDescription(toQString(hint.spoken));
+    setTooltipPart(box, hint.part, hint.turned);
 }
 
 void WidgetPanelView::showInformation(std::string_view text, std::string_view title)
