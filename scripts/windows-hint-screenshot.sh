@@ -12,11 +12,13 @@
 # Usage: scripts/windows-hint-screenshot.sh PELQUIN_EXE OUT_DIR [LOGPIXELS...]
 #   (default 96 144 192)
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 PELQUIN_EXE OUT_DIR [LOGPIXELS...]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
-[ -f "$1" ] || { echo "windows-hint-screenshot: $1 is not a file" >&2; exit 2; }
-exe=$(realpath "$1")
+if [ $# -lt 2 ] || [ ! -f "$1" ]; then
+    echo "usage: $0 PELQUIN_EXE OUT_DIR [LOGPIXELS...] (PELQUIN_EXE: a file)" >&2
+    exit 2
+fi
 [ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
+exe=$(realpath "$1")
 mkdir -p "$2"
 out=$(realpath "$2")
 shift 2

@@ -279,13 +279,16 @@ TEST(PartTooltipTest, TextCarriesThePictureAndTheLines)
 class PartTooltipWindowTest : public MainFormTest
 {
 protected:
-    void pick(Control control, int index)
+    // Picks the items as the user does, each list reporting its pick, then
+    // presses the calculate button.
+    void calculate(std::initializer_list<std::pair<Control, int>> picks, const char* button)
     {
-        list(control)->setCurrentIndex(index);
-        emit list(control)->activated(index);
+        for (const auto& [control, index] : picks) {
+            list(control)->setCurrentIndex(index);
+            emit list(control)->activated(index);
+        }
+        named<QPushButton>(QLatin1String(button))->click();
     }
-
-    void press(const char* name) { named<QPushButton>(QLatin1String(name))->click(); }
 
     // Rests the mouse on the box; returns the tooltip's label, if one shows.
     static QLabel* openTooltip(QWidget* box)
@@ -318,12 +321,12 @@ protected:
 TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
 {
     showActive();
-    pick(Control::AR5_OM_0, 1);
-    pick(Control::AR5_OM_1, 0);
-    pick(Control::AR5_OM_2, 0);
-    pick(Control::AR5_OM_3, 2);
-    pick(Control::AR5_RANK2, 3);
-    press("AR5_SUM");
+    calculate({{Control::AR5_OM_0, 1},
+               {Control::AR5_OM_1, 0},
+               {Control::AR5_OM_2, 0},
+               {Control::AR5_OM_3, 2},
+               {Control::AR5_RANK2, 3}},
+              "AR5_SUM");
     QLineEdit* box = answer(Control::ANS_AR5);
     const QString lines = box->toolTip();
     ASSERT_FALSE(lines.isEmpty());
@@ -362,10 +365,7 @@ TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
 TEST_F(PartTooltipWindowTest, AHintDrawsNothingUntilTheTooltipOpens)
 {
     showActive();
-    pick(Control::CR_OM_0, 1);
-    pick(Control::CR_OM_1, 0);
-    pick(Control::CR_OM_2, 3);
-    press("CR_SUM");
+    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}}, "CR_SUM");
     QLineEdit* box = answer(Control::ANS_CR);
     EXPECT_FALSE(box->toolTip().isEmpty());
     EXPECT_FALSE(Qt::mightBeRichText(box->toolTip()));
@@ -377,7 +377,8 @@ TEST_F(PartTooltipWindowTest, AHintDrawsNothingUntilTheTooltipOpens)
     closeTooltip();
 
     // A changed position clears the answer, its hint and the part with it.
-    pick(Control::CR_OM_2, 4);
+    list(Control::CR_OM_2)->setCurrentIndex(4);
+    emit list(Control::CR_OM_2)->activated(4);
     EXPECT_EQ(box->toolTip(), QString());
     EXPECT_EQ(openTooltip(box), nullptr);
 
