@@ -5,6 +5,7 @@
 #include "widget_panel_view.h"
 
 #include "qt_text.h"
+#include "part_tooltip.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -83,13 +84,14 @@ void WidgetPanelView::setAnswer(Control control, std::string_view text)
     answer(control)->setText(toQString(text));
 }
 
-void WidgetPanelView::setHint(Control control, std::string_view text)
+void WidgetPanelView::setHint(Control control, const Hint& hint)
 {
-    // The tooltip for the mouse, the description for a screen reader.
+    // The tooltip for the mouse, the description for a screen reader. The
+    // part is kept as it came; it is drawn when the tooltip opens.
     QLineEdit* box = answer(control);
-    const QString hint = toQString(text);
-    box->setToolTip(hint);
-    box->setAccessibleDescription(hint);
+    box->setToolTip(toQString(hint.text));
+    box->setAccessibleDescription(toQString(hint.spoken));
+    setTooltipPart(box, hint.part, hint.turned);
 }
 
 void WidgetPanelView::showInformation(std::string_view text, std::string_view title)

@@ -133,7 +133,7 @@ TEST_F(HintTest, TheTooltipShowsTheHint)
     QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
     QApplication::sendEvent(box, &help);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), kTwoDigit);
+    EXPECT_TRUE(QToolTip::text().contains(kTwoDigit));
     QToolTip::hideText();
 }
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelquin developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Photographs an answer's tooltip under Wine, on Qt's windows platform, at the Windows
+# display scales given (LogPixels: 96 for 100 %, 144 for 150 %, 192 for 200 %): fills
+# the 5-band panel from the keyboard (brown black black red, brown: 10KΩ), rests the
+# mouse on its answer box and saves the screen around the window and the tooltip as
+# OUT_DIR/hint-<scale>.png.
+# Usage: scripts/windows-hint-screenshot.sh PELQUIN_EXE OUT_DIR [LOGPIXELS...]
+#   (default 96 144 192)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ $# -lt 2 ] || [ ! -f "$1" ]; then
+    echo "usage: $0 PELQUIN_EXE OUT_DIR [LOGPIXELS...] (PELQUIN_EXE: a file)" >&2
+    exit 2
+fi
+[ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
+exe=$(realpath "$1")
+mkdir -p "$2"
+out=$(realpath "$2")
+shift 2
+[ $# -gt 0 ] || set -- 96 144 192
+
+press() { xdotool key --delay 40 "$@"; }
+. "$here/keyboard-picks.sh"
+fail() { echo "windows-hint-screenshot: FAILED: $*" >&2; exit 1; }
+
+for dpi in "$@"; do
+    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >/dev/null
+    wineserver -w
+    log=$out/pelquin-$dpi.log
+    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
+        WINEQT_FORCE_STDERR_LOGGING=1 wine "$exe" 2>"$log" &
+    pid=$!
+    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1) ||
+        fail "no main window within 30 s at $dpi dpi"
+    sleep 1
+    # The 5-band panel starts after the 4-band panel's nine fields.
+    next 9
+    pick 1; next; pick 0; next; pick 0; next; pick 2; next
+    pick 3; next
+    press space
+    sleep 0.3
+    # ANS_AR5 sits at 6840, 3360 twips below the menu bar, 1455 × 375: its middle,
+    # with the menu bar about 20 px high at 100 %. The client area's corner comes from
+    # Qt's log of the window's creation.
+    line=$(grep -a 'CreateWindowEx: returns .*name="MAIN_FWindow"' "$log" | tail -n 1)
+    [[ $line =~ obtained\ geometry:\ QPoint\(([0-9-]+),([0-9-]+)\) ]] ||
+        fail "Qt's log has no geometry of the main window"
+    x=$((BASH_REMATCH[1] + (6840 + 727) * dpi / 1440))
+    y=$((BASH_REMATCH[2] + (20 * dpi + (3360 + 187) * dpi / 15) / 96))
+    eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+    xdotool mousemove --sync "$x" "$y"
+    sleep 0.2
+    xdotool mousemove --sync "$((x + 2))" "$y"
+    sleep 1.5
+    shot="$out/hint-$((dpi * 100 / 96)).png"
+    import -window root -crop "$((main_WIDTH + 300 * dpi / 96))x$((main_HEIGHT + 40 * dpi / 96))+${main_X}+${main_Y}" \
+        +repage "png:$shot"
+    echo "wrote $shot ($(identify -format '%wx%h' "$shot"))"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    wineserver -w
+done

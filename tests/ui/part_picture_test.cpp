@@ -1,0 +1,397 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The part drawn at the top of an answer's tooltip: which colours lie where on
+// the resistor body, the chip's printed code, the part turned round beside
+// it, sharp at every pixel ratio; and that the picture appears in the tooltip
+// itself, and only once the tooltip opens.
+#include "main_form_fixture.h"
+#include "part_picture.h"
+#include "part_tooltip.h"
+#include "swatches.h"
+#include "widget_panel_view.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace pelquin::ui::test {
+namespace {
+
+// A stretch of one pixel row in one exact colour: a band by its colour word,
+// or "body".
+struct ColourRun
+{
+    QString colour;
+    int start = 0;
+    int width = 0;
+};
+
+const QStringList kColourWords = {u"黒"_s, u"茶"_s, u"赤"_s, u"橙"_s, u"黄"_s, u"緑"_s,
+                                  u"青"_s, u"紫"_s, u"灰"_s, u"白"_s, u"金"_s, u"銀"_s};
+
+std::optional<QString> colourAt(QRgb pixel, QColor body)
+{
+    if (pixel == body.rgb())
+        return u"body"_s;
+    for (const QString& word : kColourWords)
+        if (pixel == swatchColour(word)->rgb())
+            return word;
+    return std::nullopt;
+}
+
+// The runs of known colours along row `y`; a pixel of any other colour (an
+// edge, the background) ends a run. Runs narrower than two pixels are
+// blending at the outline, not bands.
+std::vector<ColourRun> runsAlong(const QImage& image, int y, QColor body, int from = 0, int to = -1)
+{
+    std::vector<ColourRun> runs;
+    if (to < 0)
+        to = image.width();
+    std::optional<QString> current;
+    for (int x = from; x <= to; ++x) {
+        const auto here = x < to ? colourAt(image.pixel(x, y), body) : std::nullopt;
+        if (current && here == current) {
+            ++runs.back().width;
+            continue;
+        }
+        if (!runs.empty() && runs.back().width < 2)
+            runs.pop_back();
+        current = here;
+        if (here)
+            runs.push_back({*here, x, 1});
+    }
+    return runs;
+}
+
+QStringList bandColours(const std::vector<ColourRun>& runs)
+{
+    QStringList colours;
+    for (const ColourRun& run : runs)
+        if (run.colour != u"body")
+            colours << run.colour;
+    return colours;
+}
+
+std::vector<ColourRun> bandsOnly(const std::vector<ColourRun>& runs)
+{
+    std::vector<ColourRun> bands;
+    for (const ColourRun& run : runs)
+        if (run.colour != u"body")
+            bands.push_back(run);
+    return bands;
+}
+
+// A row through the body, clear of the leads.
+int bodyRow(const QImage& image)
+{
+    return static_cast<int>(10 * image.devicePixelRatio());
+}
+
+QStringList words(std::initializer_list<std::string_view> list)
+{
+    QStringList out;
+    for (const std::string_view word : list)
+        out << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    return out;
+}
+
+constexpr qreal kRatios[] = {1.0, 1.5, 2.0};
+
+TEST(PartPictureTest, BandsLieInTheirColoursInOrderWithTheToleranceSetApart)
+{
+    struct Case
+    {
+        BandedPart part;
+        QStringList expected; // left to right, tolerance last
+    };
+    const Case cases[] = {
+        {{BandedPart::Body::CarbonFilm, {"黄", "紫", "赤"}, "金"}, words({"黄", "紫", "赤", "金"})},
+        {{BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, "茶"},
+         words({"茶", "黒", "黒", "赤", "茶"})},
+        {{BandedPart::Body::MetalFilm, {"白", "灰", "青", "銀"}, "紫"},
+         words({"白", "灰", "青", "銀", "紫"})},
+    };
+    for (const qreal ratio : kRatios) {
+        for (const Case& c : cases) {
+            const QImage image = drawPart(c.part, ratio);
+            const QColor body = bodyColour(c.part.body);
+            const auto runs = runsAlong(image, bodyRow(image), body);
+            ASSERT_EQ(bandColours(runs), c.expected) << ratio;
+            // Each band is whole device pixels of its exact colour.
+            const auto bands = bandsOnly(runs);
+            for (const ColourRun& band : bands)
+                EXPECT_EQ(band.width, qRound(8 * ratio)) << band.colour.toStdString() << ratio;
+            // Equal gaps between the value bands, a wider one before the tolerance.
+            const auto gap = [&](std::size_t i) {
+                return bands[i + 1].start - (bands[i].start + bands[i].width);
+            };
+            for (std::size_t i = 0; i + 2 < bands.size(); ++i)
+                EXPECT_EQ(gap(i), gap(0)) << ratio;
+            EXPECT_GT(gap(bands.size() - 2), 2 * gap(0)) << ratio;
+            // The body shows on both sides of the bands.
+            EXPECT_EQ(runs.front().colour, u"body"_s);
+            EXPECT_EQ(runs.back().colour, u"body"_s);
+        }
+    }
+}
+
+TEST(PartPictureTest, BodiesDifferByKind)
+{
+    EXPECT_NE(bodyColour(BandedPart::Body::CarbonFilm), bodyColour(BandedPart::Body::MetalFilm));
+    for (const auto kind : {BandedPart::Body::CarbonFilm, BandedPart::Body::MetalFilm}) {
+        const QImage image = drawPart(BandedPart{kind, {"茶", "黒", "赤"}, "金"}, 1.0);
+        const auto runs = runsAlong(image, bodyRow(image), bodyColour(kind));
+        EXPECT_GE(std::count_if(runs.begin(), runs.end(),
+                                [](const ColourRun& run) { return run.colour == u"body"; }),
+                  4);
+    }
+}
+
+// 無色 is a tolerance with no band: its place stays bare, the value bands
+// where a coloured tolerance puts them. With no tolerance picked the bands
+// sit in the middle of the body.
+TEST(PartPictureTest, ColourlessToleranceLeavesItsPlaceAndNoToleranceCentresTheBands)
+{
+    for (const qreal ratio : kRatios) {
+        const auto body = bodyColour(BandedPart::Body::CarbonFilm);
+        const auto drawn = [&](std::string_view tolerance) {
+            const QImage image = drawPart(
+                BandedPart{BandedPart::Body::CarbonFilm, {"橙", "橙", "茶"}, tolerance}, ratio);
+            return runsAlong(image, bodyRow(image), body);
+        };
+        const auto gold = bandsOnly(drawn("金"));
+        const auto colourless = drawn("無色");
+        const auto colourlessBands = bandsOnly(colourless);
+        ASSERT_EQ(bandColours(colourless), words({"橙", "橙", "茶"})) << ratio;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(colourlessBands[i].start, gold[i].start) << ratio;
+        // The bare place: body from the last band to the body's end, as wide
+        // as the gap and the tolerance band and the margin together.
+        const ColourRun& tail = colourless.back();
+        EXPECT_EQ(tail.colour, u"body"_s);
+        EXPECT_EQ(tail.start + tail.width, drawn("金").back().start + drawn("金").back().width);
+        EXPECT_GE(tail.width, gold[3].start + gold[3].width - gold[2].start - gold[2].width);
+
+        const auto none = drawn("");
+        ASSERT_EQ(bandColours(none), words({"橙", "橙", "茶"})) << ratio;
+        const int leftMargin = none[1].start - none.front().start;
+        const int rightMargin =
+            none.back().start + none.back().width - (none[5].start + none[5].width);
+        EXPECT_LE(std::abs(leftMargin - rightMargin), qCeil(ratio)) << ratio;
+    }
+}
+
+// Where the image's pixels are near white.
+QRect whiteArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                area |= QRect(x, y, 1, 1);
+        }
+    return area;
+}
+
+TEST(PartPictureTest, ChipIsBlackWithItsCodeInWhite)
+{
+    const QRgb black = swatchColour(u"黒"_s)->rgb();
+    for (const qreal ratio : kRatios) {
+        const QImage chip = drawPart(ChipPart{"4R7"}, ratio);
+        ASSERT_FALSE(chip.isNull());
+        const QRect text = whiteArea(chip);
+        ASSERT_FALSE(text.isEmpty()) << ratio;
+        // The code sits on black, clear of the metal ends.
+        const int y = text.center().y();
+        EXPECT_EQ(chip.pixel(text.left() - qCeil(2 * ratio) - 1, y), black) << ratio;
+        EXPECT_EQ(chip.pixel(text.right() + qCeil(2 * ratio) + 1, y), black) << ratio;
+        EXPECT_EQ(chip.pixel(chip.width() / 2, qRound(6 * ratio)), black) << ratio;
+        EXPECT_EQ(chip.pixel(qRound(2 * ratio), y), swatchColour(u"銀"_s)->rgb()) << ratio;
+        // A longer code prints wider, a different one differently.
+        EXPECT_GT(whiteArea(drawPart(ChipPart{"R001"}, ratio)).width(), text.width()) << ratio;
+        EXPECT_NE(drawPart(ChipPart{"103"}, ratio), chip) << ratio;
+    }
+}
+
+TEST(PartPictureTest, PixelSizeFollowsTheRatioAndLogicalSizeStays)
+{
+    const PartDrawing parts[] = {BandedPart{BandedPart::Body::MetalFilm, {"茶"}, "茶"},
+                                 ChipPart{"103"}};
+    for (const PartDrawing& part : parts) {
+        const QImage one = drawPart(part, 1.0);
+        for (const qreal ratio : kRatios) {
+            const QImage image = drawPart(part, ratio);
+            EXPECT_EQ(image.devicePixelRatio(), ratio);
+            EXPECT_EQ(image.size(), one.size() * ratio);
+            EXPECT_EQ(image.deviceIndependentSize(), QSizeF(one.size()));
+        }
+    }
+    EXPECT_TRUE(drawPart(std::monostate{}, 2.0).isNull());
+    EXPECT_TRUE(drawHintPicture(std::monostate{}, ChipPart{"103"}, 2.0).isNull());
+}
+
+TEST(PartPictureTest, TurnedPartIsDrawnSmallerBesideTheFirst)
+{
+    const BandedPart part{BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, "茶"};
+    const BandedPart turned{BandedPart::Body::MetalFilm, {"茶", "赤", "黒", "黒"}, "茶"};
+    const QColor body = bodyColour(part.body);
+    for (const qreal ratio : kRatios) {
+        const QImage alone = drawPart(part, ratio);
+        EXPECT_EQ(drawHintPicture(part, std::monostate{}, ratio), alone);
+
+        const QImage both = drawHintPicture(part, turned, ratio);
+        EXPECT_EQ(both.devicePixelRatio(), ratio);
+        EXPECT_EQ(both.height(), alone.height());
+        ASSERT_GT(both.width(), alone.width() * 3 / 2);
+        // The first drawing unchanged on the left.
+        EXPECT_EQ(both.copy(alone.rect()), alone) << ratio;
+        // The turned one on the right, in its own order, its bands narrower.
+        const auto right = runsAlong(both, both.height() / 2 - qRound(3 * ratio), body,
+                                     alone.width(), both.width());
+        EXPECT_EQ(bandColours(right), words({"茶", "赤", "黒", "黒", "茶"})) << ratio;
+        for (const ColourRun& band : bandsOnly(right))
+            EXPECT_LT(band.width, qRound(8 * ratio)) << ratio;
+    }
+    // A chip turned round reads its own code.
+    const QImage chips = drawHintPicture(ChipPart{"103"}, ChipPart{"301"}, 1.0);
+    EXPECT_GT(chips.width(), drawPart(ChipPart{"103"}, 1.0).width());
+}
+
+// The rich text keeps the lines as text, escaped, one to a line.
+TEST(PartTooltipTest, TextCarriesThePictureAndTheLines)
+{
+    const QImage picture = drawPart(ChipPart{"103"}, 2.0);
+    const QString text = tooltipWithPicture(picture, u"a<b\n許容範囲：1 〜 2"_s);
+    EXPECT_TRUE(text.contains(u"data:image/png;base64,"_s));
+    EXPECT_TRUE(text.contains(u"width=\"84\" height=\"34\""_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"a&lt;b<br>許容範囲：1 〜 2"_s));
+    EXPECT_TRUE(Qt::mightBeRichText(text));
+}
+
+class PartTooltipWindowTest : public MainFormTest
+{
+protected:
+    // Picks the items as the user does, each list reporting its pick, then
+    // presses the calculate button.
+    void calculate(std::initializer_list<std::pair<Control, int>> picks, const char* button)
+    {
+        for (const auto& [control, index] : picks) {
+            list(control)->setCurrentIndex(index);
+            emit list(control)->activated(index);
+        }
+        named<QPushButton>(QLatin1String(button))->click();
+    }
+
+    // Rests the mouse on the box; returns the tooltip's label, if one shows.
+    static QLabel* openTooltip(QWidget* box)
+    {
+        const QPoint inside = box->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+        QApplication::sendEvent(box, &help);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return qobject_cast<QLabel*>(w);
+        return nullptr;
+    }
+
+    // The tooltip goes after a short delay; waits until it has gone.
+    static void closeTooltip()
+    {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    }
+
+    void TearDown() override
+    {
+        closeTooltip();
+        MainFormTest::TearDown();
+    }
+};
+
+// The five-band answer's tooltip shows the resistor drawn, its bands as the
+// screen shows them (one image pixel to one screen pixel), over its lines.
+TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
+{
+    showActive();
+    calculate({{Control::AR5_OM_0, 1},
+               {Control::AR5_OM_1, 0},
+               {Control::AR5_OM_2, 0},
+               {Control::AR5_OM_3, 2},
+               {Control::AR5_RANK2, 3}},
+              "AR5_SUM");
+    QLineEdit* box = answer(Control::ANS_AR5);
+    const QString lines = box->toolTip();
+    ASSERT_FALSE(lines.isEmpty());
+
+    QLabel* tip = openTooltip(box);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(QToolTip::text().contains(u"<img"_s));
+    EXPECT_TRUE(tip->text().contains(lines.toHtmlEscaped().section(u'\n', 0, 0)));
+
+    const QImage shot = tip->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    EXPECT_EQ(ratio, box->devicePixelRatio());
+    const QColor body = bodyColour(BandedPart::Body::MetalFilm);
+    int bandRow = -1;
+    for (int y = 0; y < shot.height() && bandRow < 0; ++y)
+        if (bandColours(runsAlong(shot, y, body)) == words({"茶", "黒", "黒", "赤", "茶"}))
+            bandRow = y;
+    ASSERT_GE(bandRow, 0) << "no row of the tooltip shows the five bands";
+    for (const ColourRun& band : bandsOnly(runsAlong(shot, bandRow, body)))
+        EXPECT_EQ(band.width, qRound(8 * ratio)) << band.colour.toStdString();
+    // The lines below the picture: the tooltip is taller than the picture
+    // by at least a line for each.
+    const int lineCount = static_cast<int>(lines.count(u'\n')) + 1;
+    EXPECT_GT(tip->height(), 34 + lineCount * tip->fontMetrics().height());
+
+    // A box whose hint draws nothing keeps the plain tooltip.
+    closeTooltip();
+    QLineEdit* plain = answer(Control::ANS_AR5_RK);
+    plain->setToolTip(u"plain"_s);
+    ASSERT_NE(openTooltip(plain), nullptr);
+    EXPECT_EQ(QToolTip::text(), u"plain"_s);
+}
+
+// A hint only stores what to draw: the box's tooltip stays the lines, and no
+// picture exists until the tooltip opens; an empty hint takes the part away.
+TEST_F(PartTooltipWindowTest, AHintDrawsNothingUntilTheTooltipOpens)
+{
+    showActive();
+    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}}, "CR_SUM");
+    QLineEdit* box = answer(Control::ANS_CR);
+    EXPECT_FALSE(box->toolTip().isEmpty());
+    EXPECT_FALSE(Qt::mightBeRichText(box->toolTip()));
+    EXPECT_FALSE(box->accessibleDescription().contains(u"<img"_s));
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    ASSERT_NE(openTooltip(box), nullptr);
+    EXPECT_TRUE(QToolTip::text().contains(u"<img"_s));
+    closeTooltip();
+
+    // A changed position clears the answer, its hint and the part with it.
+    list(Control::CR_OM_2)->setCurrentIndex(4);
+    emit list(Control::CR_OM_2)->activated(4);
+    EXPECT_EQ(box->toolTip(), QString());
+    EXPECT_EQ(openTooltip(box), nullptr);
+
+    // A view over a bare box, a hint with lines and no part: the plain tooltip.
+    QLineEdit bare;
+    WidgetPanelView view(&bare);
+    view.bind(Control::ANS_CR, &bare);
+    view.setHint(Control::ANS_CR, Hint{"行", "行", {}, {}});
+    EXPECT_EQ(bare.children().size(), QLineEdit().children().size());
+    bare.show();
+    ASSERT_NE(openTooltip(&bare), nullptr);
+    EXPECT_EQ(QToolTip::text(), u"行"_s);
+}
+
+} // namespace
+} // namespace pelquin::ui::test
