@@ -53,6 +53,16 @@ if [ -n "$windows" ]; then
     run=(wine)
     # Wine's texts and the ANSI code page follow the locale, as for a Japanese user.
     export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+    # Qt's windows platform plugin identifies the graphics card through Direct3D 9
+    # when it makes its first window (GpuDescription::detect). Under Wine on Xvfb
+    # that starts wined3d on software OpenGL (llvmpipe), a third of a second in every
+    # probe alike, which Windows does not pay; wined3d's GDI renderer answers the
+    # same query at once. PELQUIN_BENCH_WINE_RENDERER=gl keeps Wine's default.
+    renderer=${PELQUIN_BENCH_WINE_RENDERER:-gdi}
+    if [ "$renderer" != gl ]; then
+        wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /t REG_SZ /d "$renderer" /f \
+            >/dev/null
+    fi
     # Wine's server and its desktop process stay up between the runs.
     wineserver -w
     wineserver -p
@@ -120,7 +130,7 @@ before_main() { # file
     printf '%.1f / %.1f' "$(median 1 "$1.before")" "$(median 2 "$1.before")"
 }
 
-echo "start-up probes${windows:+ under Wine}, $pairs pairs after a warm-up, medians:"
+echo "start-up probes${windows:+ under Wine (Direct3D renderer: $renderer)}, $pairs pairs after a warm-up, medians:"
 awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v bn="$b_main" \
     -v ar="$(range 1 "$work/a")" -v br="$(range 1 "$work/b")" \
     -v ap="$(phases "$work/a")" -v bp="$(phases "$work/b")" \
