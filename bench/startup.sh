@@ -122,9 +122,10 @@ a_kib=$(median 2 "$work/a"); b_kib=$(median 2 "$work/b")
 a_main=$(median 3 "$work/a"); b_main=$(median 3 "$work/b")
 phases() { printf '%.1f / %.1f / %.1f' "$(median 4 "$1")" "$(median 5 "$1")" "$(median 6 "$1")"; }
 
-# Where the time before main() goes: from the launch to the process the system
-# records (under Wine: Wine's loader and server), then from there to main()
-# (loading the program and its libraries, static initialisers).
+# Where the time before main() goes under Wine: from the launch to the Windows
+# process's creation (Wine's launcher, loader and server), then from there to
+# main() (loading the program and Wine's DLLs, static initialisers). On Linux the
+# kernel's start time is the fork before the time stamp, in clock ticks: no split.
 before_main() { # file
     awk '{ printf "%.2f %.2f\n", $1 - $8, $8 - $3 }' "$1" >"$1.before"
     printf '%.1f / %.1f' "$(median 1 "$1.before")" "$(median 2 "$1.before")"
@@ -135,11 +136,12 @@ awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v
     -v ar="$(range 1 "$work/a")" -v br="$(range 1 "$work/b")" \
     -v ap="$(phases "$work/a")" -v bp="$(phases "$work/b")" \
     -v ar2="$(median 7 "$work/a")" -v br2="$(median 7 "$work/b")" \
-    -v ab="$(before_main "$work/a")" -v bb="$(before_main "$work/b")" 'BEGIN {
+    -v ab="${windows:+$(before_main "$work/a")}" -v bb="${windows:+$(before_main "$work/b")}" 'BEGIN {
     printf "  launch to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f  (target <= 1.15: %s)\n",
         am, bm, am / bm, (am / bm <= 1.15 ? "met" : "MISSED")
     printf "     spread (min..max):   main window %s ms   bare window %s ms\n", ar, br
-    printf "     launch to process start / process start to main():  main window %s ms   bare window %s ms\n", ab, bb
+    if (ab != "")
+        printf "     launch to process start / process start to main():  main window %s ms   bare window %s ms\n", ab, bb
     printf "  main() to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f\n",
         an, bn, an / bn
     printf "     QApplication / window built / shown to frame:  main window %s ms   bare window %s ms\n", ap, bp
