@@ -13,25 +13,62 @@
 # the bare one. Then measures the real pelquin executable from outside (peak resident
 # memory once its window is up) beside the bare probe measured the same way.
 #
-# Usage: bench/startup.sh [pairs] [build-dir]     defaults: 10, build/release
+# With --windows the same is done for the Windows build: the probes' .exe files run
+# under Wine (scripts/wine-session.sh: one Wine prefix, one Xvfb and one wineserver,
+# kept running for the whole run as Windows keeps its own), under a Japanese locale;
+# the measurement from outside is left out.
+#
+# Usage: bench/startup.sh [--windows] [pairs] [build-dir]
+#   defaults: 10, build/release (build/windows with --windows)
 # Fails only when a probe does not run or reports nothing, never on the figures.
 set -euo pipefail
 
+windows=""
+if [ "${1:-}" = --windows ]; then
+    windows=--windows
+    shift
+fi
 pairs=${1:-10}
-build=${2:-build/release}
+default_build=build/release
+[ -z "$windows" ] || default_build=build/windows
+build=${2:-$default_build}
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/.."
 
-if [ -z "${PELQUIN_BENCH_XVFB:-}" ]; then
-    export PELQUIN_BENCH_XVFB=1
-    exec "$here/../scripts/xvfb-session.sh" "$here/startup.sh" "$pairs" "$build"
+if [ -z "${PELQUIN_BENCH_SESSION:-}" ]; then
+    export PELQUIN_BENCH_SESSION=1
+    session=xvfb-session.sh
+    [ -z "$windows" ] || session=wine-session.sh
+    exec "$here/../scripts/$session" "$here/startup.sh" $windows "$pairs" "$build"
 fi
 
 probe_a="$build/bench/pelquin_startup_probe"
 probe_b="$build/bench/pelquin_startup_baseline"
 program="$build/app/pelquin"
+run=()
+if [ -n "$windows" ]; then
+    probe_a+=.exe
+    probe_b+=.exe
+    program=""
+    run=(wine)
+    # Wine's texts and the ANSI code page follow the locale, as for a Japanese user.
+    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+    # Qt's windows platform plugin identifies the graphics card through Direct3D 9
+    # when it makes its first window (GpuDescription::detect). Under Wine on Xvfb
+    # that starts wined3d on software OpenGL (llvmpipe), a third of a second in every
+    # probe alike, which Windows does not pay; wined3d's GDI renderer answers the
+    # same query at once. PELQUIN_BENCH_WINE_RENDERER=gl keeps Wine's default.
+    renderer=${PELQUIN_BENCH_WINE_RENDERER:-gdi}
+    if [ "$renderer" != gl ]; then
+        wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /t REG_SZ /d "$renderer" /f \
+            >/dev/null
+    fi
+    # Wine's server and its desktop process stay up between the runs.
+    wineserver -w
+    wineserver -p
+fi
 for exe in "$probe_a" "$probe_b"; do
-    [ -x "$exe" ] || { echo "startup.sh: $exe is not built" >&2; exit 1; }
+    [ -f "$exe" ] || { echo "startup.sh: $exe is not built" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -47,11 +84,12 @@ fail() {
 }
 
 # One probe run; appends "launch_ms vmhwm_kib main_ms qapplication_ms
-# window_build_ms show_to_frame_ms frame_to_ready_ms" to the named file.
+# window_build_ms show_to_frame_ms frame_to_ready_ms start_to_frame_ms" to the
+# named file.
 run_probe() {
     local exe=$1 out=$2 line
-    line=$(PELQUIN_BENCH_LAUNCH_US=${EPOCHREALTIME/./} "$exe" 2>>"$work/stderr") ||
-        fail "$exe failed"
+    line=$(PELQUIN_BENCH_LAUNCH_US=${EPOCHREALTIME/./} "${run[@]}" "$exe" 2>>"$work/stderr" |
+        tr -d '\r') || fail "$exe failed"
     case "$line" in
         *launch_to_frame_ms=*vmhwm_kib=*) ;;
         *) fail "$exe printed no figures: '$line'" ;;
@@ -59,7 +97,7 @@ run_probe() {
     awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
            print f["launch_to_frame_ms"], f["vmhwm_kib"], f["main_to_frame_ms"],
                  f["qapplication_ms"], f["window_build_ms"], f["show_to_frame_ms"],
-                 f["frame_to_ready_ms"] }' \
+                 f["frame_to_ready_ms"], f["kernel_start_to_frame_ms"] }' \
         <<<"$line" >>"$out"
 }
 
@@ -84,14 +122,26 @@ a_kib=$(median 2 "$work/a"); b_kib=$(median 2 "$work/b")
 a_main=$(median 3 "$work/a"); b_main=$(median 3 "$work/b")
 phases() { printf '%.1f / %.1f / %.1f' "$(median 4 "$1")" "$(median 5 "$1")" "$(median 6 "$1")"; }
 
-echo "start-up probes, $pairs pairs after a warm-up, medians:"
+# Where the time before main() goes under Wine: from the launch to the Windows
+# process's creation (Wine's launcher, loader and server), then from there to
+# main() (loading the program and Wine's DLLs, static initialisers). On Linux the
+# kernel's start time is the fork before the time stamp, in clock ticks: no split.
+before_main() { # file
+    awk '{ printf "%.2f %.2f\n", $1 - $8, $8 - $3 }' "$1" >"$1.before"
+    printf '%.1f / %.1f' "$(median 1 "$1.before")" "$(median 2 "$1.before")"
+}
+
+echo "start-up probes${windows:+ under Wine (Direct3D renderer: $renderer)}, $pairs pairs after a warm-up, medians:"
 awk -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v an="$a_main" -v bn="$b_main" \
     -v ar="$(range 1 "$work/a")" -v br="$(range 1 "$work/b")" \
     -v ap="$(phases "$work/a")" -v bp="$(phases "$work/b")" \
-    -v ar2="$(median 7 "$work/a")" -v br2="$(median 7 "$work/b")" 'BEGIN {
+    -v ar2="$(median 7 "$work/a")" -v br2="$(median 7 "$work/b")" \
+    -v ab="${windows:+$(before_main "$work/a")}" -v bb="${windows:+$(before_main "$work/b")}" 'BEGIN {
     printf "  launch to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f  (target <= 1.15: %s)\n",
         am, bm, am / bm, (am / bm <= 1.15 ? "met" : "MISSED")
     printf "     spread (min..max):   main window %s ms   bare window %s ms\n", ar, br
+    if (ab != "")
+        printf "     launch to process start / process start to main():  main window %s ms   bare window %s ms\n", ab, bb
     printf "  main() to first frame:  main window %7.1f ms   bare window %7.1f ms   ratio %.3f\n",
         an, bn, an / bn
     printf "     QApplication / window built / shown to frame:  main window %s ms   bare window %s ms\n", ap, bp
@@ -123,7 +173,9 @@ window_peak_kib() { # exe [args]
     echo "$kib"
 }
 
-if [ -x "$program" ]; then
+if [ -n "$windows" ]; then
+    echo "measured from outside: not done under Wine"
+elif [ -x "$program" ]; then
     for ((i = 0; i < pairs; i++)); do
         window_peak_kib "$program" >>"$work/outside_a"
         window_peak_kib "$probe_b" --stay >>"$work/outside_b"

@@ -11,8 +11,10 @@
 //
 // Start is taken from PELQUIN_BENCH_LAUNCH_US (microseconds since the epoch,
 // stamped by the driver just before it starts the probe), so the dynamic
-// loading of Qt counts too; /proc/self/stat gives the kernel's own start time
-// as a cross-check, though only in clock ticks.
+// loading of Qt counts too. The system's own record of the process start is a
+// cross-check: on Linux /proc/self/stat, in clock ticks; on Windows the creation
+// time of GetProcessTimes, which under Wine is when the Windows process came to
+// be, after Wine's own loader had started.
 // With --stay the window stays open after the first frame, so that a driver
 // can measure the probe from outside the same way as the real program.
 #include <QApplication>
@@ -31,9 +33,18 @@
 #include <QLabel>
 #endif
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <psapi.h>
+#else
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+#endif
 
 #include <charconv>
 #include <cstdio>
@@ -50,12 +61,53 @@
 
 namespace {
 
+#ifdef _WIN32
+// A FILETIME (100 ns steps since 1601) in milliseconds since the Unix epoch.
+double unixMs(FILETIME time)
+{
+    const ULONGLONG steps =
+        (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return static_cast<double>(steps - 116444736000000000ULL) / 1e4;
+}
+
+// The wall clock, as the driver's time stamp reads it (under Wine the same clock).
+double nowMs()
+{
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    return unixMs(now);
+}
+
+// From the creation of this process to now.
+std::optional<double> sinceProcessStartMs()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return std::nullopt;
+    return nowMs() - unixMs(created);
+}
+
+// The peak working set, in KiB (under Wine the Unix process's VmHWM).
+long peakResidentKib()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+#else
 double clockMs(clockid_t clock)
 {
     timespec ts{};
     clock_gettime(clock, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
+
+double nowMs()
+{
+    return clockMs(CLOCK_REALTIME);
+}
+#endif
 
 std::optional<double> launchStampMs()
 {
@@ -70,6 +122,7 @@ std::optional<double> launchStampMs()
     return static_cast<double>(us) / 1e3;
 }
 
+#ifndef _WIN32
 // Field 22 of /proc/self/stat, the start time in clock ticks since boot,
 // read after the command name, which may itself hold spaces and parentheses.
 std::optional<double> kernelStartMs()
@@ -92,6 +145,15 @@ std::optional<double> kernelStartMs()
     return static_cast<double>(ticks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// From the kernel's start time of this process to now, both since boot.
+std::optional<double> sinceProcessStartMs()
+{
+    const auto start = kernelStartMs();
+    if (!start)
+        return std::nullopt;
+    return clockMs(CLOCK_BOOTTIME) - *start;
+}
+
 // VmHWM from /proc/self/status, in KiB.
 long peakResidentKib()
 {
@@ -110,6 +172,7 @@ long peakResidentKib()
     }
     return -1;
 }
+#endif
 
 void printFixed(const char* key, double value)
 {
@@ -145,12 +208,12 @@ public:
     {
         if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            m_paintEventMs = clockMs(CLOCK_REALTIME);
+            m_paintEventMs = nowMs();
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    m_frameRealMs = clockMs(CLOCK_REALTIME);
-                    m_frameBootMs = clockMs(CLOCK_BOOTTIME);
+                    m_frameRealMs = nowMs();
+                    m_sinceStartMs = sinceProcessStartMs();
                     reportWhenReady();
                 },
                 Qt::QueuedConnection);
@@ -166,22 +229,26 @@ private:
                 this, [this] { reportWhenReady(); }, Qt::QueuedConnection);
             return;
         }
-        const double readyMs = clockMs(CLOCK_REALTIME);
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        const double readyMs = nowMs();
 
         std::printf("probe=%s", PELQUIN_PROBE_NAME);
         if (const auto launch = launchStampMs())
             printFixed("launch_to_frame_ms", m_frameRealMs - *launch);
-        if (const auto start = kernelStartMs())
-            printFixed("kernel_start_to_frame_ms", m_frameBootMs - *start);
+        if (m_sinceStartMs)
+            printFixed("kernel_start_to_frame_ms", *m_sinceStartMs);
         printFixed("main_to_frame_ms", m_frameRealMs - m_marks.mainMs);
         printFixed("qapplication_ms", m_marks.appMs - m_marks.mainMs);
         printFixed("window_build_ms", m_marks.builtMs - m_marks.appMs);
         printFixed("show_to_frame_ms", m_frameRealMs - m_marks.builtMs);
         printFixed("paint_event_to_frame_ms", m_frameRealMs - m_paintEventMs);
         printFixed("frame_to_ready_ms", readyMs - m_frameRealMs);
-        std::printf(" vmhwm_kib=%ld maxrss_kib=%ld\n", peakResidentKib(), usage.ru_maxrss);
+        std::printf(" vmhwm_kib=%ld", peakResidentKib());
+#ifndef _WIN32
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf(" maxrss_kib=%ld", usage.ru_maxrss);
+#endif
+        std::printf("\n");
         std::fflush(stdout);
         if (!m_stay)
             QCoreApplication::quit();
@@ -191,7 +258,7 @@ private:
     Marks m_marks;
     double m_paintEventMs = 0;
     double m_frameRealMs = 0;
-    double m_frameBootMs = 0;
+    std::optional<double> m_sinceStartMs;
     bool m_stay;
     std::function<bool()> m_ready;
     bool m_seen = false;
@@ -215,7 +282,7 @@ std::unique_ptr<QWidget> bareWindow()
 
 int main(int argc, char** argv)
 {
-    const double mainMs = clockMs(CLOCK_REALTIME);
+    const double mainMs = nowMs();
     const bool stay = argc > 1 && std::string_view(argv[1]) == "--stay";
 
 #ifdef PELQUIN_PROBE_MAIN_FORM
@@ -223,7 +290,7 @@ int main(int argc, char** argv)
     pelquin::platform::FontConfigurationPreload fonts;
 #endif
     QApplication app(argc, argv);
-    const double appMs = clockMs(CLOCK_REALTIME);
+    const double appMs = nowMs();
 #ifdef PELQUIN_PROBE_MAIN_FORM
     fonts.wait();
     pelquin::ui::prepareApplication();
@@ -232,7 +299,7 @@ int main(int argc, char** argv)
 #else
     auto window = bareWindow();
 #endif
-    const double builtMs = clockMs(CLOCK_REALTIME);
+    const double builtMs = nowMs();
 #ifdef PELQUIN_PROBE_MAIN_FORM
     const auto ready = [form = window.get()] { return form->loadingFinished(); };
 #else

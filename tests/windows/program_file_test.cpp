@@ -4,7 +4,8 @@
 
 // pelquin.exe as Windows sees the file: the version information of Explorer's
 // file properties, the icon of Explorer, the task bar and Alt+Tab in every
-// drawn size, and a windowed program that needs no DLL beside it.
+// drawn size, a windowed program that needs no DLL beside it, and the
+// application manifest that the loader reads when it starts the program.
 //
 //   windows_program_tests PELQUIN_EXE [gtest options]
 #include "pelquin_identity.h"
@@ -188,6 +189,70 @@ TEST(ProgramFile, IconComesInEveryDrawnSize)
     FreeLibrary(module);
 }
 
+// A program file's bytes and PE headers, read from the file itself as the
+// loader reads them.
+class PeFile
+{
+public:
+    explicit PeFile(const std::wstring& path)
+    {
+        std::ifstream file(path.c_str(), std::ios::binary);
+        m_bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (m_bytes.size() < sizeof(IMAGE_DOS_HEADER))
+            return;
+        IMAGE_DOS_HEADER dos;
+        std::memcpy(&dos, m_bytes.data(), sizeof dos);
+        if (static_cast<std::size_t>(dos.e_lfanew) + sizeof m_nt > m_bytes.size())
+            return;
+        std::memcpy(&m_nt, m_bytes.data() + dos.e_lfanew, sizeof m_nt);
+        m_sections = static_cast<std::size_t>(dos.e_lfanew) +
+                     offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
+                     m_nt.FileHeader.SizeOfOptionalHeader;
+        m_valid = m_nt.Signature == IMAGE_NT_SIGNATURE &&
+                  m_nt.OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC &&
+                  m_sections + m_nt.FileHeader.NumberOfSections * sizeof(IMAGE_SECTION_HEADER) <=
+                      m_bytes.size();
+    }
+
+    bool valid() const { return m_valid; }
+    WORD subsystem() const { return m_nt.OptionalHeader.Subsystem; }
+    std::size_t size() const { return m_bytes.size(); }
+    const char* at(std::size_t offset) const { return m_bytes.data() + offset; }
+
+    IMAGE_DATA_DIRECTORY directory(int entry) const
+    {
+        return m_nt.OptionalHeader.DataDirectory[entry];
+    }
+
+    // Where an address of the loaded image lies in the file; size() when in no section.
+    std::size_t fileOffset(DWORD rva) const
+    {
+        for (WORD i = 0; i < m_nt.FileHeader.NumberOfSections; ++i) {
+            IMAGE_SECTION_HEADER section;
+            std::memcpy(&section, at(m_sections + i * sizeof section), sizeof section);
+            if (rva >= section.VirtualAddress &&
+                rva < section.VirtualAddress + section.SizeOfRawData)
+                return rva - section.VirtualAddress + section.PointerToRawData;
+        }
+        return size();
+    }
+
+    // A 32-bit little-endian word at a file offset; 0 past the end.
+    DWORD word(std::size_t offset) const
+    {
+        DWORD value = 0;
+        if (offset + sizeof value <= size())
+            std::memcpy(&value, at(offset), sizeof value);
+        return value;
+    }
+
+private:
+    std::vector<char> m_bytes;
+    IMAGE_NT_HEADERS64 m_nt{};
+    std::size_t m_sections = 0;
+    bool m_valid = false;
+};
+
 // The names of the DLLs a program file imports, and its subsystem, read from
 // its PE headers.
 struct Imports
@@ -199,47 +264,20 @@ struct Imports
 Imports readImports(const std::wstring& path)
 {
     Imports result;
-    std::ifstream file(path.c_str(), std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-    if (bytes.size() < sizeof(IMAGE_DOS_HEADER))
+    const PeFile pe(path);
+    if (!pe.valid())
         return result;
-    IMAGE_DOS_HEADER dos;
-    std::memcpy(&dos, bytes.data(), sizeof dos);
-    IMAGE_NT_HEADERS64 nt;
-    if (static_cast<std::size_t>(dos.e_lfanew) + sizeof nt > bytes.size())
-        return result;
-    std::memcpy(&nt, bytes.data() + dos.e_lfanew, sizeof nt);
-    if (nt.Signature != IMAGE_NT_SIGNATURE ||
-        nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
-        return result;
-    result.subsystem = nt.OptionalHeader.Subsystem;
-
-    const std::size_t sections = static_cast<std::size_t>(dos.e_lfanew) +
-                                 offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
-                                 nt.FileHeader.SizeOfOptionalHeader;
-    const auto fileOffset = [&](DWORD rva) -> std::size_t {
-        for (WORD i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
-            IMAGE_SECTION_HEADER section;
-            std::memcpy(&section, bytes.data() + sections + i * sizeof section, sizeof section);
-            if (rva >= section.VirtualAddress &&
-                rva < section.VirtualAddress + section.SizeOfRawData)
-                return rva - section.VirtualAddress + section.PointerToRawData;
-        }
-        return bytes.size();
-    };
-    const IMAGE_DATA_DIRECTORY table =
-        nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (std::size_t at = fileOffset(table.VirtualAddress);
-         at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= bytes.size();
-         at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    result.subsystem = pe.subsystem();
+    const IMAGE_DATA_DIRECTORY table = pe.directory(IMAGE_DIRECTORY_ENTRY_IMPORT);
+    for (std::size_t at = pe.fileOffset(table.VirtualAddress);
+         at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= pe.size(); at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
         IMAGE_IMPORT_DESCRIPTOR descriptor;
-        std::memcpy(&descriptor, bytes.data() + at, sizeof descriptor);
+        std::memcpy(&descriptor, pe.at(at), sizeof descriptor);
         if (descriptor.Name == 0)
             break;
-        const std::size_t name = fileOffset(descriptor.Name);
-        if (name < bytes.size())
-            result.dlls.emplace_back(bytes.data() + name);
+        const std::size_t name = pe.fileOffset(descriptor.Name);
+        if (name < pe.size())
+            result.dlls.emplace_back(pe.at(name));
     }
     return result;
 }
@@ -262,6 +300,245 @@ TEST(ProgramFile, IsAWindowedProgramThatNeedsOnlyTheSystemsDlls)
         user32 = user32 || _stricmp(dll.c_str(), "user32.dll") == 0;
     }
     EXPECT_TRUE(user32) << "the import table was not read";
+}
+
+// One resource of a program file, as its resource directory lists it.
+struct Resource
+{
+    DWORD name = 0; // a number, or a text's offset with the high bit set
+    DWORD language = 0;
+    std::string data;
+};
+
+// Every resource of one numbered type, through the resource directory's three
+// levels (type, name, language) as the loader walks them.
+std::vector<Resource> readResources(const PeFile& pe, WORD type)
+{
+    std::vector<Resource> found;
+    if (!pe.valid())
+        return found;
+    const std::size_t root =
+        pe.fileOffset(pe.directory(IMAGE_DIRECTORY_ENTRY_RESOURCE).VirtualAddress);
+    // A directory's entries, each a name or number and an offset from the root,
+    // whose high bit says that it leads to a directory of the next level.
+    struct Entry
+    {
+        DWORD id;
+        DWORD offset;
+        bool directory() const { return (offset & IMAGE_RESOURCE_DATA_IS_DIRECTORY) != 0; }
+        DWORD below() const { return offset & ~IMAGE_RESOURCE_DATA_IS_DIRECTORY; }
+    };
+    const auto entries = [&pe, root](DWORD offset) {
+        std::vector<Entry> list;
+        IMAGE_RESOURCE_DIRECTORY directory;
+        const std::size_t at = root + offset;
+        if (root >= pe.size() || at + sizeof directory > pe.size())
+            return list;
+        std::memcpy(&directory, pe.at(at), sizeof directory);
+        const std::size_t count = directory.NumberOfNamedEntries + directory.NumberOfIdEntries;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t entry = at + sizeof directory + i * 2 * sizeof(DWORD);
+            list.push_back({pe.word(entry), pe.word(entry + sizeof(DWORD))});
+        }
+        return list;
+    };
+    for (const Entry& types : entries(0)) {
+        if (types.id != type || !types.directory())
+            continue;
+        for (const Entry& name : entries(types.below())) {
+            for (const Entry& language :
+                 name.directory() ? entries(name.below()) : std::vector<Entry>{}) {
+                if (language.directory())
+                    continue;
+                // IMAGE_RESOURCE_DATA_ENTRY: the data's address in the image, its size.
+                const std::size_t leaf = root + language.offset;
+                const std::size_t data = pe.fileOffset(pe.word(leaf));
+                const DWORD size = pe.word(leaf + sizeof(DWORD));
+                if (data + size <= pe.size())
+                    found.push_back({name.id, language.id, std::string(pe.at(data), size)});
+            }
+        }
+    }
+    return found;
+}
+
+// The XML without its comments, which may talk about any element.
+std::string withoutComments(std::string xml)
+{
+    for (auto start = xml.find("<!--"); start != std::string::npos; start = xml.find("<!--")) {
+        const auto end = xml.find("-->", start);
+        xml.erase(start, end == std::string::npos ? std::string::npos : end + 3 - start);
+    }
+    return xml;
+}
+
+TEST(ProgramFile, CarriesOneLanguageNeutralManifestThatLeavesTheCodePageAlone)
+{
+    const PeFile pe(g_program);
+    ASSERT_TRUE(pe.valid());
+    // Two would mean a default manifest of the toolchain beside the program's own.
+    const std::vector<Resource> manifests = readResources(pe, 24 /* RT_MANIFEST */);
+    ASSERT_EQ(manifests.size(), 1u);
+    const Resource& manifest = manifests.front();
+    // The one Windows reads when it starts a program (CREATEPROCESS_MANIFEST_RESOURCE_ID).
+    EXPECT_EQ(manifest.name, 1u);
+    EXPECT_EQ(manifest.language, static_cast<DWORD>(MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)));
+    EXPECT_EQ(manifest.data.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u)
+        << manifest.data.substr(0, 80);
+    // The registry texts are read through the system's ANSI code page: the
+    // manifest must not replace it (with UTF-8 or anything else).
+    EXPECT_EQ(withoutComments(manifest.data).find("activeCodePage"), std::string::npos);
+}
+
+// The manifest as Windows' own reader understands it: an activation context
+// made from the program file's manifest resource, as the loader makes one
+// when it starts the program.
+class ProgramManifest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ACTCTXW request{};
+        request.cbSize = sizeof request;
+        request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        request.lpSource = g_program.c_str();
+        request.lpResourceName = MAKEINTRESOURCEW(1); // CREATEPROCESS_MANIFEST_RESOURCE_ID
+        m_context = CreateActCtxW(&request);
+        ASSERT_NE(m_context, INVALID_HANDLE_VALUE)
+            << "the manifest does not read, error " << GetLastError();
+    }
+
+    void TearDown() override
+    {
+        if (m_context != INVALID_HANDLE_VALUE)
+            ReleaseActCtx(m_context);
+    }
+
+    // Information of one class, into storage aligned for its structure; empty
+    // when the query fails. `written` receives the number of bytes it filled.
+    std::vector<ULONGLONG> query(ACTIVATION_CONTEXT_INFO_CLASS what, DWORD* index = nullptr,
+                                 SIZE_T* written = nullptr) const
+    {
+        std::vector<ULONGLONG> buffer(512);
+        SIZE_T filled = 0;
+        if (!QueryActCtxW(0, m_context, index, what, buffer.data(),
+                          buffer.size() * sizeof buffer.front(), &filled))
+            buffer.clear();
+        if (written != nullptr)
+            *written = filled;
+        return buffer;
+    }
+
+    // A windowsSettings value, or the error that it is missing.
+    struct Setting
+    {
+        bool found;
+        std::wstring value;
+        DWORD error;
+    };
+    Setting setting(const wchar_t* nameSpace, const wchar_t* name) const
+    {
+        std::wstring value(256, L'\0');
+        SIZE_T written = 0;
+        if (!QueryActCtxSettingsW(0, m_context, nameSpace, name, value.data(), value.size(),
+                                  &written))
+            return {false, {}, GetLastError()};
+        value.resize(written > 0 ? written - 1 : 0);
+        return {true, value, ERROR_SUCCESS};
+    }
+
+    HANDLE m_context = INVALID_HANDLE_VALUE;
+};
+
+TEST_F(ProgramManifest, RunsWithTheRightsOfWhoeverStartsIt)
+{
+    const std::vector<ULONGLONG> buffer = query(RunlevelInformationInActivationContext);
+    ASSERT_FALSE(buffer.empty()) << GetLastError();
+    const auto* level =
+        reinterpret_cast<const ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION*>(buffer.data());
+    EXPECT_EQ(level->RunLevel, ACTCTX_RUN_LEVEL_AS_INVOKER);
+    EXPECT_EQ(level->UiAccess, 0u);
+}
+
+// The supported systems a compatibility query lists. Windows 10 1903 and later (and
+// Wine) give each element its highest tested version too, which MinGW-w64's
+// COMPATIBILITY_CONTEXT_ELEMENT leaves out; the size written tells the two apart.
+std::vector<GUID> supportedSystems(const std::vector<ULONGLONG>& buffer, SIZE_T written)
+{
+    struct Element
+    {
+        GUID id;
+        ACTCTX_COMPATIBILITY_ELEMENT_TYPE type;
+    };
+    struct ElementWithVersion
+    {
+        GUID id;
+        ACTCTX_COMPATIBILITY_ELEMENT_TYPE type;
+        ULONGLONG maxVersionTested;
+    };
+    std::vector<GUID> systems;
+    DWORD count = 0;
+    std::memcpy(&count, buffer.data(), sizeof count);
+    const auto collect = [&](auto element, std::size_t first) {
+        for (DWORD i = 0; i < count; ++i) {
+            std::memcpy(&element,
+                        reinterpret_cast<const char*>(buffer.data()) + first + i * sizeof element,
+                        sizeof element);
+            if (element.type == ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS)
+                systems.push_back(element.id);
+        }
+    };
+    if (written == alignof(ElementWithVersion) + count * sizeof(ElementWithVersion))
+        collect(ElementWithVersion{}, alignof(ElementWithVersion));
+    else if (written == sizeof count + count * sizeof(Element))
+        collect(Element{}, sizeof count);
+    return systems;
+}
+
+TEST_F(ProgramManifest, IsWrittenForWindows10And11Only)
+{
+    SIZE_T written = 0;
+    const std::vector<ULONGLONG> buffer =
+        query(CompatibilityInformationInActivationContext, nullptr, &written);
+    ASSERT_FALSE(buffer.empty()) << GetLastError();
+    const std::vector<GUID> systems = supportedSystems(buffer, written);
+    // Windows 10 and Windows 11 share one identifier.
+    const GUID windows10{
+        0x8e0f7a12, 0xbfb3, 0x4fe8, {0xb9, 0xa5, 0x48, 0xfd, 0x50, 0xa1, 0x5a, 0x9a}};
+    ASSERT_EQ(systems.size(), 1u) << written << " bytes of compatibility information";
+    EXPECT_TRUE(IsEqualGUID(systems.front(), windows10));
+}
+
+TEST_F(ProgramManifest, IsPerMonitorDpiAwareAsQtSetsItself)
+{
+    // Qt's windows platform plugin asks for DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2.
+    const Setting awareness =
+        setting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness");
+    ASSERT_TRUE(awareness.found) << "error " << awareness.error;
+    EXPECT_EQ(narrow(awareness.value), "PerMonitorV2");
+    // The older element, read by Windows before 10 1607, would set another level there.
+    const Setting older =
+        setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware");
+    EXPECT_FALSE(older.found) << narrow(older.value);
+    EXPECT_EQ(older.error, static_cast<DWORD>(ERROR_SXS_KEY_NOT_FOUND));
+}
+
+TEST_F(ProgramManifest, NamesTheProgramAndItsVersion)
+{
+    DWORD root = 1; // the program's own manifest comes first
+    const std::vector<ULONGLONG> buffer =
+        query(AssemblyDetailedInformationInActivationContext, &root);
+    ASSERT_FALSE(buffer.empty()) << GetLastError();
+    const auto* assembly =
+        reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data());
+    ASSERT_NE(assembly->lpAssemblyEncodedAssemblyIdentity, nullptr);
+    const std::string identity = narrow(assembly->lpAssemblyEncodedAssemblyIdentity);
+    const std::string title = pelquin::identity::kTitle;
+    const std::string version = pelquin::identity::kVersion;
+    EXPECT_EQ(identity.rfind(title + ",", 0), 0u) << identity;
+    EXPECT_NE(identity.find("version=\"" + version + ".0\""), std::string::npos) << identity;
+    EXPECT_NE(identity.find("processorArchitecture=\"amd64\""), std::string::npos) << identity;
+    EXPECT_NE(identity.find("type=\"win32\""), std::string::npos) << identity;
 }
 
 } // namespace
