@@ -305,6 +305,20 @@ protected:
         named<QPushButton>(QLatin1String(button))->click();
     }
 
+    // The window shown with 茶・黒・黒・赤 and 茶 worked out in the 5-band
+    // panel; returns its answer box, whose hint draws the resistor.
+    QLineEdit* fiveBandTenKilohms()
+    {
+        showActive();
+        calculate({{Control::AR5_OM_0, 1},
+                   {Control::AR5_OM_1, 0},
+                   {Control::AR5_OM_2, 0},
+                   {Control::AR5_OM_3, 2},
+                   {Control::AR5_RANK2, 3}},
+                  "AR5_SUM");
+        return answer(Control::ANS_AR5);
+    }
+
     // Rests the mouse on the box; returns the tooltip's label, if one shows.
     static QLabel* openTooltip(QWidget* box)
     {
@@ -335,14 +349,7 @@ protected:
 // screen shows them (one image pixel to one screen pixel), over its lines.
 TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
 {
-    showActive();
-    calculate({{Control::AR5_OM_0, 1},
-               {Control::AR5_OM_1, 0},
-               {Control::AR5_OM_2, 0},
-               {Control::AR5_OM_3, 2},
-               {Control::AR5_RANK2, 3}},
-              "AR5_SUM");
-    QLineEdit* box = answer(Control::ANS_AR5);
+    QLineEdit* box = fiveBandTenKilohms();
     const QString lines = box->toolTip();
     ASSERT_FALSE(lines.isEmpty());
 
@@ -434,35 +441,25 @@ TEST_F(PartTooltipWindowTest, TheLinesLookAsInAPlainTooltip)
     tooltips.setColor(QPalette::WindowText, Qt::black);
     QToolTip::setPalette(tooltips);
     const auto restore = qScopeGuard([&] { QToolTip::setPalette(before); });
-    showActive();
-    calculate({{Control::AR5_OM_0, 1},
-               {Control::AR5_OM_1, 0},
-               {Control::AR5_OM_2, 0},
-               {Control::AR5_OM_3, 2},
-               {Control::AR5_RANK2, 3}},
-              "AR5_SUM");
-    QLineEdit* box = answer(Control::ANS_AR5);
+    QLineEdit* box = fiveBandTenKilohms();
     const QString lines = box->toolTip();
-    ASSERT_FALSE(lines.isEmpty());
+    QLineEdit* other = answer(Control::ANS_AR5_RK);
+    other->setToolTip(lines);
+    QLabel* tip = openTooltip(other);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(QToolTip::text(), lines);
+    const QImage plain = tip->grab().toImage();
+    const QFont font = tip->font();
+    const QColor colour = tip->palette().color(tip->foregroundRole());
+    closeTooltip();
 
-    QLabel* tip = openTooltip(box);
+    tip = openTooltip(box);
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(QToolTip::text().contains(u"<img"_s));
     const QImage rich = tip->grab().toImage();
     const qreal ratio = rich.devicePixelRatio();
-    const QFont richFont = tip->font();
-    const QColor richColour = tip->palette().color(tip->foregroundRole());
-    closeTooltip();
-
-    QLineEdit* other = answer(Control::ANS_AR5_RK);
-    other->setToolTip(lines);
-    tip = openTooltip(other);
-    ASSERT_NE(tip, nullptr);
-    ASSERT_EQ(QToolTip::text(), lines);
-    const QImage plain = tip->grab().toImage();
-    EXPECT_EQ(richFont, tip->font());
-    const QColor colour = tip->palette().color(tip->foregroundRole());
-    EXPECT_EQ(richColour, colour);
+    EXPECT_EQ(tip->font(), font);
+    EXPECT_EQ(tip->palette().color(tip->foregroundRole()), colour);
 
     // Below the picture, the first line drawn pixel for pixel as the plain
     // tooltip draws it: the same glyphs, the same face, the same colour.
