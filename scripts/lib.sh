@@ -124,6 +124,28 @@ wait_for_window() {
     done
 }
 
+# Starts the Windows build EXE under Wine as a Japanese user runs it, with Qt's log of
+# the windows it makes in LOG, and waits up to 30 s for its main window. Sets
+# pelquin_pid at once and pelquin_main (the main window's id) when the window came;
+# returns 1 when it did not.
+start_pelquin_exe() {
+    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
+        WINEQT_FORCE_STDERR_LOGGING=1 wine "$1" 2>"$2" &
+    pelquin_pid=$!
+    # shellcheck disable=SC2034 # read by the scripts that start the program
+    pelquin_main=$(wait_for_window '^Pelquin$' 30 "$pelquin_pid") || return 1
+    sleep 1
+}
+
+# Prints "X Y", where on the screen the client area of the window Qt named NAME sits,
+# from the LOG that start_pelquin_exe wrote. Returns 1 when the log has no such window.
+client_origin() {
+    local line
+    line=$(grep -a "CreateWindowEx: returns .*name=\"$2\"" "$1" | tail -n 1)
+    [[ $line =~ obtained\ geometry:\ QPoint\(([0-9-]+),([0-9-]+)\) ]] || return 1
+    printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+}
+
 # Generates the ja_JP.UTF-8 locale when this machine does not have it: Wine takes a
 # process's ANSI code page and its own texts (title bars, its dialogs) from the locale.
 need_japanese_locale() {

@@ -32,31 +32,20 @@ out=$(realpath "$out")
 log=$out/pelquin.log
 
 say() { printf 'windows-desktop-check: %s\n' "$*"; }
-pid=""
+pelquin_pid=""
 fail() {
     say "FAILED: $*" >&2
     import -window root "png:$out/failure.png" 2>/dev/null || true
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$pelquin_pid" ] && kill "$pelquin_pid" 2>/dev/null
     exit 1
 }
 
 # Wine's own texts (title bars, its dialogs) and the ANSI code page follow the locale.
-# Qt's window log gives where each window's client area sits on the screen.
-LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
-    WINEQT_FORCE_STDERR_LOGGING=1 wine "$exe" 2>"$log" &
-pid=$!
-
-main=$(wait_for_window '^Pelquin$' 30 "$pid") || fail "no main window within 30 s"
-sleep 1
+start_pelquin_exe "$exe" "$log" || fail "no main window within 30 s"
+main=$pelquin_main
 
 # The client area's top-left corner on the screen, from Qt's log of the window's creation.
-client_origin() {
-    local line
-    line=$(grep -a "CreateWindowEx: returns .*name=\"$1\"" "$log" | tail -n 1)
-    [[ $line =~ obtained\ geometry:\ QPoint\(([0-9-]+),([0-9-]+)\) ]] ||
-        fail "Qt's log has no geometry of $1"
-    printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
-}
+origin_of() { client_origin "$log" "$1" || fail "Qt's log has no geometry of $1"; }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 press() { xdotool key --delay 40 "$@"; }
@@ -105,7 +94,7 @@ press alt
 sleep 0.3
 press Right Return
 version_title="Pelquinのﾊﾞｰｼﾞｮﾝ情報"
-version=$(wait_for_window "^${version_title}\$" 10 "$pid") ||
+version=$(wait_for_window "^${version_title}\$" 10 "$pelquin_pid") ||
     fail "no version window named $version_title within 10 s"
 say "version window: $(xdotool getwindowname "$version")"
 sleep 0.5
@@ -124,25 +113,27 @@ import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +
 # A user who has closed the version window clicks 終了 a moment later: neither click
 # may be lost. (Wine waited up to 2 s for a window manager after hiding a window, and a
 # click in that time did nothing.)
-read -r vx vy < <(client_origin VER_FWindow)
+origin=$(origin_of VER_FWindow)
+read -r vx vy <<<"$origin"
 click_at $((vx + 366)) $((vy + 107))
 sleep 0.5
 xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 &&
     fail "the version window still shows 0.5 s after one click on OK"
-kill -0 "$pid" 2>/dev/null || fail "the program ended with the version window"
+kill -0 "$pelquin_pid" 2>/dev/null || fail "the program ended with the version window"
 say "version window closed with one click on OK"
 
 # One click on 終了, the first item of the menu bar at the client area's top-left.
-read -r mx my < <(client_origin MAIN_FWindow)
+origin=$(origin_of MAIN_FWindow)
+read -r mx my <<<"$origin"
 click_at $((mx + 12)) $((my + 9))
 for _ in $(seq 1 30); do
-    kill -0 "$pid" 2>/dev/null || break
+    kill -0 "$pelquin_pid" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 3 s after one click on 終了"
+kill -0 "$pelquin_pid" 2>/dev/null && fail "the program still runs 3 s after one click on 終了"
 status=0
-wait "$pid" || status=$?
-pid=""
+wait "$pelquin_pid" || status=$?
+pelquin_pid=""
 [ "$status" -eq 0 ] || fail "pelquin.exe ended with exit code $status"
 say "one click on 終了 ended the program"
 say "screenshots in $out: $(cd "$out" && ls ./*.png | tr '\n' ' ')"

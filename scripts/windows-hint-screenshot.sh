@@ -24,6 +24,8 @@ out=$(realpath "$2")
 shift 2
 [ $# -gt 0 ] || set -- 96 144 192
 
+# shellcheck source=scripts/lib.sh
+. "$here/lib.sh"
 press() { xdotool key --delay 40 "$@"; }
 . "$here/keyboard-picks.sh"
 fail() { echo "windows-hint-screenshot: FAILED: $*" >&2; exit 1; }
@@ -33,12 +35,7 @@ for dpi in "$@"; do
         >/dev/null
     wineserver -w
     log=$out/pelquin-$dpi.log
-    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
-        WINEQT_FORCE_STDERR_LOGGING=1 wine "$exe" 2>"$log" &
-    pid=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin$' | head -n 1) ||
-        fail "no main window within 30 s at $dpi dpi"
-    sleep 1
+    start_pelquin_exe "$exe" "$log" || fail "no main window within 30 s at $dpi dpi"
     # The 5-band panel starts after the 4-band panel's nine fields.
     next 9
     pick 1; next; pick 0; next; pick 0; next; pick 2; next
@@ -48,12 +45,11 @@ for dpi in "$@"; do
     # ANS_AR5 sits at 6840, 3360 twips below the menu bar, 1455 × 375: its middle,
     # with the menu bar about 20 px high at 100 %. The client area's corner comes from
     # Qt's log of the window's creation.
-    line=$(grep -a 'CreateWindowEx: returns .*name="MAIN_FWindow"' "$log" | tail -n 1)
-    [[ $line =~ obtained\ geometry:\ QPoint\(([0-9-]+),([0-9-]+)\) ]] ||
-        fail "Qt's log has no geometry of the main window"
-    x=$((BASH_REMATCH[1] + (6840 + 727) * dpi / 1440))
-    y=$((BASH_REMATCH[2] + (20 * dpi + (3360 + 187) * dpi / 15) / 96))
-    eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+    origin=$(client_origin "$log" MAIN_FWindow) || fail "Qt's log has no geometry of the main window"
+    read -r left top <<<"$origin"
+    x=$((left + (6840 + 727) * dpi / 1440))
+    y=$((top + (20 * dpi + (3360 + 187) * dpi / 15) / 96))
+    eval "$(xdotool getwindowgeometry --shell "$pelquin_main" | sed 's/^/main_/')"
     xdotool mousemove --sync "$x" "$y"
     sleep 0.2
     xdotool mousemove --sync "$((x + 2))" "$y"
@@ -62,7 +58,7 @@ for dpi in "$@"; do
     import -window root -crop "$((main_WIDTH + 300 * dpi / 96))x$((main_HEIGHT + 40 * dpi / 96))+${main_X}+${main_Y}" \
         +repage "png:$shot"
     echo "wrote $shot ($(identify -format '%wx%h' "$shot"))"
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    kill "$pelquin_pid" 2>/dev/null || true
+    wait "$pelquin_pid" 2>/dev/null || true
     wineserver -w
 done

@@ -14,8 +14,11 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolTip>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -86,6 +89,18 @@ std::vector<ColourRun> bandsOnly(const std::vector<ColourRun>& runs)
         if (run.colour != u"body")
             bands.push_back(run);
     return bands;
+}
+
+// The runs from the body's first stretch to its last: what lies outside, such
+// as a white tooltip background, is no band.
+std::vector<ColourRun> withinBody(const std::vector<ColourRun>& runs)
+{
+    const auto isBody = [](const ColourRun& run) { return run.colour == u"body"; };
+    const auto first = std::find_if(runs.begin(), runs.end(), isBody);
+    const auto last = std::find_if(runs.rbegin(), runs.rend(), isBody).base();
+    if (first == runs.end())
+        return {};
+    return {first, last};
 }
 
 // A row through the body, clear of the leads.
@@ -290,6 +305,20 @@ protected:
         named<QPushButton>(QLatin1String(button))->click();
     }
 
+    // The window shown with 茶・黒・黒・赤 and 茶 worked out in the 5-band
+    // panel; returns its answer box, whose hint draws the resistor.
+    QLineEdit* fiveBandTenKilohms()
+    {
+        showActive();
+        calculate({{Control::AR5_OM_0, 1},
+                   {Control::AR5_OM_1, 0},
+                   {Control::AR5_OM_2, 0},
+                   {Control::AR5_OM_3, 2},
+                   {Control::AR5_RANK2, 3}},
+                  "AR5_SUM");
+        return answer(Control::ANS_AR5);
+    }
+
     // Rests the mouse on the box; returns the tooltip's label, if one shows.
     static QLabel* openTooltip(QWidget* box)
     {
@@ -320,14 +349,7 @@ protected:
 // screen shows them (one image pixel to one screen pixel), over its lines.
 TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
 {
-    showActive();
-    calculate({{Control::AR5_OM_0, 1},
-               {Control::AR5_OM_1, 0},
-               {Control::AR5_OM_2, 0},
-               {Control::AR5_OM_3, 2},
-               {Control::AR5_RANK2, 3}},
-              "AR5_SUM");
-    QLineEdit* box = answer(Control::ANS_AR5);
+    QLineEdit* box = fiveBandTenKilohms();
     const QString lines = box->toolTip();
     ASSERT_FALSE(lines.isEmpty());
 
@@ -342,10 +364,11 @@ TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
     const QColor body = bodyColour(BandedPart::Body::MetalFilm);
     int bandRow = -1;
     for (int y = 0; y < shot.height() && bandRow < 0; ++y)
-        if (bandColours(runsAlong(shot, y, body)) == words({"茶", "黒", "黒", "赤", "茶"}))
+        if (bandColours(withinBody(runsAlong(shot, y, body))) ==
+            words({"茶", "黒", "黒", "赤", "茶"}))
             bandRow = y;
     ASSERT_GE(bandRow, 0) << "no row of the tooltip shows the five bands";
-    for (const ColourRun& band : bandsOnly(runsAlong(shot, bandRow, body)))
+    for (const ColourRun& band : bandsOnly(withinBody(runsAlong(shot, bandRow, body))))
         EXPECT_EQ(band.width, qRound(8 * ratio)) << band.colour.toStdString();
     // The lines below the picture: the tooltip is taller than the picture
     // by at least a line for each.
@@ -358,6 +381,105 @@ TEST_F(PartTooltipWindowTest, TheTooltipShowsThePartAboveTheLines)
     plain->setToolTip(u"plain"_s);
     ASSERT_NE(openTooltip(plain), nullptr);
     EXPECT_EQ(QToolTip::text(), u"plain"_s);
+}
+
+// The most frequent colour of the image: a tooltip's background.
+QRgb backgroundOf(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The first line of text at or below row `from`: the rows and columns that
+// hold anything but the background, between the tooltip's frame and edges.
+QImage firstTextLine(const QImage& image, int from, int inset)
+{
+    const QRgb background = backgroundOf(image);
+    const auto inked = [&](int y, int x) { return image.pixel(x, y) != background; };
+    QRect line;
+    bool inLine = false;
+    for (int y = from; y < image.height() - inset; ++y) {
+        bool any = false;
+        for (int x = inset; x < image.width() - inset; ++x) {
+            if (inked(y, x)) {
+                line |= QRect(x, y, 1, 1);
+                any = true;
+            }
+        }
+        if (any)
+            inLine = true;
+        else if (inLine)
+            break;
+    }
+    return image.copy(line);
+}
+
+// How far a colour lies from the background, channel by channel.
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// The lines under the picture are the tooltip's own text: the font and the
+// colour that a plain tooltip of the same lines has, whatever the system
+// gives tooltips (under Wine a grey of the theme and its status font, neither
+// of which a rich text's own defaults would give).
+TEST_F(PartTooltipWindowTest, TheLinesLookAsInAPlainTooltip)
+{
+    // Tooltip text in a colour of its own, apart from the text of edits and
+    // windows, so that a rich text drawn in any other role shows.
+    const QPalette before = QToolTip::palette();
+    QPalette tooltips = before;
+    tooltips.setColor(QPalette::ToolTipText, QColor(0x80, 0x30, 0x60));
+    tooltips.setColor(QPalette::Text, Qt::black);
+    tooltips.setColor(QPalette::WindowText, Qt::black);
+    QToolTip::setPalette(tooltips);
+    const auto restore = qScopeGuard([&] { QToolTip::setPalette(before); });
+    QLineEdit* box = fiveBandTenKilohms();
+    const QString lines = box->toolTip();
+    QLineEdit* other = answer(Control::ANS_AR5_RK);
+    other->setToolTip(lines);
+    QLabel* tip = openTooltip(other);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(QToolTip::text(), lines);
+    const QImage plain = tip->grab().toImage();
+    const QFont font = tip->font();
+    const QColor colour = tip->palette().color(tip->foregroundRole());
+    closeTooltip();
+
+    tip = openTooltip(box);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QToolTip::text().contains(u"<img"_s));
+    const QImage rich = tip->grab().toImage();
+    const qreal ratio = rich.devicePixelRatio();
+    EXPECT_EQ(tip->font(), font);
+    EXPECT_EQ(tip->palette().color(tip->foregroundRole()), colour);
+
+    // Below the picture, the first line drawn pixel for pixel as the plain
+    // tooltip draws it: the same glyphs, the same face, the same colour.
+    const int inset = qCeil(2 * ratio);
+    const int belowPicture = qCeil((34 + 1) * ratio);
+    const QImage richLine = firstTextLine(rich, belowPicture, inset);
+    const QImage plainLine = firstTextLine(plain, inset, inset);
+    ASSERT_FALSE(plainLine.isNull());
+    EXPECT_EQ(richLine.size(), plainLine.size());
+    EXPECT_EQ(richLine, plainLine);
+    // And that colour is the tooltip's text colour: the inked pixel farthest
+    // from the background has it exactly.
+    const QRgb background = backgroundOf(plain);
+    QRgb farthest = background;
+    for (int y = 0; y < richLine.height(); ++y)
+        for (int x = 0; x < richLine.width(); ++x)
+            if (distance(richLine.pixel(x, y), background) > distance(farthest, background))
+                farthest = richLine.pixel(x, y);
+    EXPECT_EQ(QColor(farthest), colour)
+        << QColor(farthest).name().toStdString() << " against " << colour.name().toStdString();
 }
 
 // A hint only stores what to draw: the box's tooltip stays the lines, and no
