@@ -12,6 +12,8 @@
 # Usage: scripts/windows-installer-pages.sh SETUP.exe OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib.sh
+. "$here/lib.sh"
 [ $# -eq 2 ] && [ -f "$1" ] || { echo "usage: $0 SETUP.exe OUT_DIR" >&2; exit 2; }
 installer=$(realpath "$1")
 [ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
@@ -27,10 +29,9 @@ fail() {
     exit 1
 }
 
-# The one visible window whose title matches, within 60 s.
-window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || fail "no window '$1'"
-}
+# The one visible window whose title matches, within 60 s. (A single xdotool search
+# aborts when a window closes while it looks, as the installer's does at the end.)
+window() { wait_for_window "$1" 60 || fail "no window '$1'"; }
 # A page has settled when two pictures of it a moment apart are the same.
 shoot() {
     local previous="" now

@@ -374,7 +374,9 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
 {
     std::mt19937 random(4711);
     std::uniform_int_distribution<int> action(0, 9);
-    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> digit(0, static_cast<int>(kDigitColours.size()) - 1);
+    std::uniform_int_distribution<std::size_t> tolerance(0, kToleranceColours.size() - 1);
+    std::uniform_int_distribution<std::size_t> rank(0, kRankCodes.size() - 1);
     for (int sequence = 0; sequence < 3000; ++sequence) {
         FakePanelView view;
         FourBandPanel four(view);
@@ -434,19 +436,18 @@ TEST(BandPanelsTest, RandomSequencesAnswerWhatTheListsShow)
                         fourShows = q;
                 }
             } else if (onFive) {
-                const auto k = static_cast<std::size_t>(digit(random) % 8);
+                const std::size_t k = tolerance(random);
                 view.select(Control::AR5_RANK2, static_cast<int>(k));
                 five.AR5_RANK2_Click();
                 ASSERT_EQ(view.answer(Control::ANS_AR5_RK), RANK_RTN(kToleranceColours[k].colour));
             } else if (digit(random) < 5) {
-                const auto k = static_cast<std::size_t>(digit(random) % 8);
+                const std::size_t k = tolerance(random);
                 view.select(Control::AR_RANK2, static_cast<int>(k));
                 four.AR_RANK2_Click();
                 rankShown = RANK_RTN(kToleranceColours[k].colour);
                 ASSERT_EQ(view.editText(Control::AR_RANK1), "");
             } else {
-                const auto k =
-                    static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 14)(random));
+                const std::size_t k = rank(random);
                 view.select(Control::AR_RANK1, static_cast<int>(k));
                 four.AR_RANK1_Click();
                 rankShown = std::string(kRankCodes[k].code);

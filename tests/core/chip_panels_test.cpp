@@ -121,15 +121,16 @@ std::string codeName(const std::vector<std::string_view>& code)
 // on calculate with the focus on the second.
 template <typename Panel> void checkEveryCode(int n)
 {
+    const int base = static_cast<int>(kChipCharacters.size());
     int count = 1;
     for (int i = 0; i < n; ++i)
-        count *= 12;
+        count *= base;
     int answered = 0;
     int refused = 0;
     for (int code = 0; code < count; ++code) {
         std::vector<std::string_view> chars;
-        for (int i = 0, rest = code; i < n; ++i, rest /= 12)
-            chars.insert(chars.begin(), kChipCharacters[static_cast<std::size_t>(rest % 12)]);
+        for (int i = 0, rest = code; i < n; ++i, rest /= base)
+            chars.insert(chars.begin(), kChipCharacters[static_cast<std::size_t>(rest % base)]);
         SCOPED_TRACE(codeName(chars));
 
         FakePanelView view;
@@ -456,7 +457,9 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
 {
     std::mt19937 random(static_cast<unsigned>(1000 + GetParam()));
     std::uniform_int_distribution<int> action(0, 9);
-    std::uniform_int_distribution<int> character(0, 15); // 12..15: a marker more often
+    // Four draws past the last character stand for R or L, so that markers come more often.
+    const int characters = static_cast<int>(kChipCharacters.size());
+    std::uniform_int_distribution<int> character(0, characters + 3);
     for (int sequence = 0; sequence < 3000; ++sequence) {
         FakePanelView v;
         ThreeChars t(v);
@@ -487,8 +490,8 @@ TEST_P(ChipPanelTest, RandomSequencesAnswerWhatTheListsShow)
             if (action(random) < 8) {
                 const int i = position(random);
                 int k = character(random);
-                if (k >= 12)
-                    k = k % 2 == 0 ? 10 : 11;
+                if (k >= characters)
+                    k = characterPosition(k % 2 == 0 ? "R" : "L");
                 const std::string_view ch = kChipCharacters[static_cast<std::size_t>(k)];
                 trail += std::to_string(i);
                 trail += ch;

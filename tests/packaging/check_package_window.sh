@@ -14,20 +14,20 @@ out_dir=$1 app_id=$2
 exe=$out_dir/root/usr/bin/pelquin
 entry=$out_dir/root/usr/share/applications/$app_id.desktop
 
-need_tools Xvfb xauth xdotool timeout
+need_tools Xvfb xauth xdotool
 [ -x "$exe" ] && [ -f "$entry" ] ||
     fail "no unpacked executable or desktop entry under $out_dir/root (the package_build test makes them)"
 wm_class=$(desktop_key "$entry" StartupWMClass)
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 
 if [ -z "${PELQUIN_UNDER_XVFB:-}" ]; then
-    PELQUIN_UNDER_XVFB=1 exec "$(dirname "$0")/../../scripts/xvfb-session.sh" "$0" "$@"
+    PELQUIN_UNDER_XVFB=1 exec "$scripts_dir/xvfb-session.sh" "$0" "$@"
 fi
 
 env -u QT_QPA_PLATFORM "$exe" 2>/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelquin$' 2>/dev/null | head -n 1) || true
+window=$(wait_for_window '^Pelquin$' 10 "$pid") || true
 kill -0 "$pid" 2>/dev/null || fail "pelquin ended before its window showed"
 [ -n "$window" ] || fail "no visible window titled Pelquin within 10 s"
 classed=$(xdotool search --class "^$wm_class\$" 2>/dev/null || true)

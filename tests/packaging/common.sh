@@ -2,11 +2,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the packaging checks: visible skips and the staged install.
+# Shared by the packaging checks: the project's script helpers (fail, say,
+# wait_for_window from scripts/lib.sh), visible skips and the staged install.
+scripts_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)
+# shellcheck source=scripts/lib.sh
+. "$scripts_dir/lib.sh"
+
 # A check that cannot run exits with this code, which ctest shows as skipped.
 readonly skip_code=77
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit "$skip_code"; }
 
 need_tools() {

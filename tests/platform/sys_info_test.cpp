@@ -15,9 +15,9 @@
 namespace pelquin::platform {
 namespace {
 
-using testing::FakeFileSystem;
+using testing::FakeMachine;
 using testing::FakeRegistry;
-using testing::FakeStarter;
+using testing::kArchive;
 using testing::RecordingSink;
 using testing::StoredValue;
 
@@ -193,7 +193,6 @@ TEST(GetKeyValue, TellsAnEmptyValueFromAMissingOne)
 
 // Windows attribute bits.
 constexpr std::uint32_t kReadOnly = 0x1;
-constexpr std::uint32_t kArchive = 0x20;
 constexpr std::uint32_t kNormal = 0x80;
 
 TEST(FileAttributes, OnlyOrdinaryFilesCount)
@@ -282,32 +281,10 @@ public:
     bool startProgram(std::string_view) override { throw std::runtime_error("no process"); }
 };
 
-struct Services
-{
-    FakeRegistry registry;
-    FakeFileSystem files;
-    FakeStarter starter;
-
-    void setFirst(StoredValue value)
-    {
-        registry.setValue(RootKey::LocalMachine, std::string(kSysInfoPathKey), "PATH",
-                          std::move(value));
-    }
-    void setSecond(StoredValue value)
-    {
-        registry.setValue(RootKey::LocalMachine, std::string(kSysInfoFolderKey), "MSINFO",
-                          std::move(value));
-    }
-    RegistrySystemInformation tool()
-    {
-        return RegistrySystemInformation({registry, files, starter});
-    }
-};
-
 struct LaunchCase
 {
     const char* name;
-    std::function<void(Services&)> setUp;
+    std::function<void(FakeMachine&)> setUp;
     std::vector<std::string> started; // every start attempted, in order
     bool message;
     bool secondLookup;
@@ -315,14 +292,14 @@ struct LaunchCase
 
 const LaunchCase kLaunchCases[] = {
     {"FirstValuePresent",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setFirst({kTypeString, kFirstPath + '\0'});
      },
      {kFirstPath},
      false,
      false},
     {"FirstValueWinsOverSecond",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setFirst({kTypeString, kFirstPath + '\0'});
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
@@ -331,7 +308,7 @@ const LaunchCase kLaunchCases[] = {
      false,
      false},
     {"SecondValueWithTheProgram",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
      },
@@ -339,7 +316,7 @@ const LaunchCase kLaunchCases[] = {
      false,
      true},
     {"FirstKeyWithoutItsValue",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.registry.addKey(RootKey::LocalMachine, std::string(kSysInfoPathKey));
          s.setSecond({kTypeString, kFolder});
          s.files.addFile(kFolderProgram, kNormal);
@@ -348,14 +325,14 @@ const LaunchCase kLaunchCases[] = {
      false,
      true},
     {"SecondValueWithoutTheProgram",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setSecond({kTypeString, kFolder + '\0'});
      },
      {},
      true,
      true},
     {"SecondValueWithAHiddenProgram",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kAttributeHidden | kArchive);
      },
@@ -363,7 +340,7 @@ const LaunchCase kLaunchCases[] = {
      true,
      true},
     {"SecondValueWithASystemProgram",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kAttributeSystem | kArchive);
      },
@@ -371,16 +348,16 @@ const LaunchCase kLaunchCases[] = {
      true,
      true},
     {"SecondValueWithAFolderForTheProgram",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kAttributeDirectory);
      },
      {},
      true,
      true},
-    {"NeitherValue", [](Services&) {}, {}, true, true},
+    {"NeitherValue", [](FakeMachine&) {}, {}, true, true},
     {"FirstValueExpandable",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setFirst({kTypeExpandString, "%ProgramFiles%\\msinfo32.exe\0"s});
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
@@ -389,7 +366,7 @@ const LaunchCase kLaunchCases[] = {
      true,
      false},
     {"FirstValueOfLengthZero",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setFirst({kTypeString, ""});
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
@@ -398,7 +375,7 @@ const LaunchCase kLaunchCases[] = {
      true,
      false},
     {"FirstProgramFailsToStart",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setFirst({kTypeString, kFirstPath + '\0'});
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
@@ -408,7 +385,7 @@ const LaunchCase kLaunchCases[] = {
      true,
      false},
     {"SecondProgramFailsToStart",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
          s.starter.breakProgram(kFolderProgram);
@@ -417,7 +394,7 @@ const LaunchCase kLaunchCases[] = {
      true,
      true},
     {"FirstValueTooLong",
-     [](Services& s) {
+     [](FakeMachine& s) {
          s.setFirst({kTypeString, std::string(1100, 'x')});
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
@@ -439,14 +416,14 @@ class StartSysInfoTest : public ::testing::TestWithParam<LaunchCase>
 TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessageOnce)
 {
     const LaunchCase& c = GetParam();
-    Services services;
-    c.setUp(services);
+    FakeMachine machine;
+    c.setUp(machine);
 
     RecordingSink sink;
-    RegistrySystemInformation tool = services.tool();
+    RegistrySystemInformation tool(machine.services());
     StartSysInfo(tool, sink, kTitle);
 
-    EXPECT_EQ(services.starter.attempts(), c.started);
+    EXPECT_EQ(machine.starter.attempts(), c.started);
     if (c.message) {
         ASSERT_EQ(sink.messages().size(), 1u);
         EXPECT_EQ(sink.messages()[0].text, "現時点ではｼｽﾃﾑ情報を使用できません");
@@ -459,9 +436,9 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessageOnce)
     if (c.secondLookup) {
         lookups.emplace_back(kSysInfoFolderKey);
     }
-    EXPECT_EQ(services.registry.askedKeys(), lookups);
-    EXPECT_EQ(services.registry.stillOpen(), 0);
-    EXPECT_EQ(services.registry.badHandles(), 0);
+    EXPECT_EQ(machine.registry.askedKeys(), lookups);
+    EXPECT_EQ(machine.registry.stillOpen(), 0);
+    EXPECT_EQ(machine.registry.badHandles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, StartSysInfoTest, ::testing::ValuesIn(kLaunchCases),
@@ -469,16 +446,16 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, StartSysInfoTest, ::testing::ValuesIn(kLaunch
 
 TEST(StartSysInfo, AFailureThatThrowsEndsInTheMessage)
 {
-    Services services;
-    services.setFirst({kTypeString, kFirstPath + '\0'});
+    FakeMachine machine;
+    machine.setFirst({kTypeString, kFirstPath + '\0'});
     ThrowingStarter starter;
     RecordingSink sink;
-    RegistrySystemInformation tool({services.registry, services.files, starter});
+    RegistrySystemInformation tool({machine.registry, machine.files, starter});
     StartSysInfo(tool, sink, "Another Title");
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
     EXPECT_EQ(sink.messages()[0].title, "Another Title");
-    EXPECT_EQ(services.registry.stillOpen(), 0);
+    EXPECT_EQ(machine.registry.stillOpen(), 0);
 }
 
 } // namespace

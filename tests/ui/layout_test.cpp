@@ -272,13 +272,14 @@ QStringList possibleAnswers(const QString& box)
         }
     } else if (box == u"ANS_CR"_s || box == u"ANS_CR4"_s) {
         const int positions = box == u"ANS_CR"_s ? 3 : 4;
+        const int base = static_cast<int>(kChipCharacters.size());
         int combinations = 1;
         for (int i = 0; i < positions; ++i)
-            combinations *= 12;
+            combinations *= base;
         for (int n = 0; n < combinations; ++n) {
             std::string chars;
-            for (int i = 0, rest = n; i < positions; ++i, rest /= 12)
-                chars += std::string(kChipCharacters[static_cast<std::size_t>(rest % 12)]);
+            for (int i = 0, rest = n; i < positions; ++i, rest /= base)
+                chars += std::string(kChipCharacters[static_cast<std::size_t>(rest % base)]);
             const auto marker = chars.find_first_of("RL");
             if (marker == std::string::npos) {
                 add(OHM_RTN(CODE_VAL(chars.substr(0, chars.size() - 1) + "E" + chars.back())));
@@ -415,7 +416,7 @@ TEST_F(MainFormTest, ColourItemsShowSwatchesWhereTheyFitAndChipItemsNone)
     }
     EXPECT_GT(withSwatches, 0);
     // The digit lists have room for theirs.
-    for (int item = 0; item < 10; ++item)
+    for (int item = 0; item < static_cast<int>(kDigitColours.size()); ++item)
         EXPECT_FALSE(list(Control::AR_OM_0)->itemIcon(item).isNull()) << item;
 }
 

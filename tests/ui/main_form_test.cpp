@@ -7,6 +7,8 @@
 // counts as a pick.
 #include "main_form_fixture.h"
 
+#include "colour_tables.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -382,7 +384,9 @@ TEST_F(MainFormTest, TypeableListsRefuseTypingPastingDroppingAndInputMethods)
                 EXPECT_EQ(box->currentText(), before);
                 EXPECT_EQ(box->lineEdit()->text(), before);
                 EXPECT_EQ(box->currentIndex(), index);
-                EXPECT_EQ(box->count(), control == Control::AR_RANK1 ? 15 : 8);
+                EXPECT_EQ(static_cast<std::size_t>(box->count()), control == Control::AR_RANK1
+                                                                      ? kRankCodes.size()
+                                                                      : kToleranceColours.size());
                 EXPECT_EQ(answer(Control::ANS_AR_RK)->text(), code);
             }
         }

@@ -4,7 +4,7 @@
 
 // How VER_F answers the keyboard and its buttons, the launcher wiring, and
 // how showVersionForm() loads, reuses and unloads the one window.
-#include "fake_system.h"
+#include "fake_services.h"
 #include "main_form.h"
 #include "version_form.h"
 #include "window_helpers.h"
@@ -24,7 +24,13 @@
 namespace pelquin::test {
 namespace {
 
+using platform::kTypeString;
+using platform::testing::FakeMachine;
+using platform::testing::kArchive;
+using platform::testing::RecordingSink;
 using ui::VersionForm;
+
+using namespace std::string_literals;
 
 const char16_t* const kUnavailable =
     u"\u73FE\u6642\u70B9\u3067\u306F\uFF7C\uFF7D\uFF83\uFF91\u60C5\u5831"
@@ -38,7 +44,7 @@ protected:
     // A window over the fake machine, with the messages recorded.
     VersionForm* openForm()
     {
-        auto* form = new VersionForm(m_system.services());
+        auto* form = new VersionForm(m_system);
         form->setMessageSink(&m_sink);
         m_form = form;
         return form;
@@ -49,7 +55,8 @@ protected:
         return m_form ? m_form->findChild<Widget*>(QLatin1String(name)) : nullptr;
     }
 
-    FakeSystem m_system;
+    FakeMachine m_machine;
+    platform::RegistrySystemInformation m_system{m_machine.services()};
     RecordingSink m_sink;
     QPointer<VersionForm> m_form;
 };
@@ -116,8 +123,8 @@ TEST_F(VersionFormBehaviour, EnterAndEscCloseAndUnloadTheWindow)
         EXPECT_TRUE(versionForms().isEmpty()) << c.name;
         closeEveryWindow();
     }
-    EXPECT_TRUE(m_system.starter.started.empty());
-    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_TRUE(m_machine.starter.attempts().empty());
+    EXPECT_TRUE(m_sink.messages().empty());
 }
 
 TEST_F(VersionFormBehaviour, OkButtonUnloadsTheWindow)
@@ -133,20 +140,20 @@ TEST_F(VersionFormBehaviour, OkButtonUnloadsTheWindow)
 
 TEST_F(VersionFormBehaviour, AltSPressesTheSysInfoButton)
 {
-    m_system.registry.setString(kInfoKey, "PATH", "C:\\Tools\\msinfo32.exe");
+    m_machine.setFirst({kTypeString, "C:\\Tools\\msinfo32.exe\0"s});
     ASSERT_TRUE(showActive(openForm()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     // An access key presses the button as a click would be seen: down, then up.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_system.starter.started.empty(); }, 2000));
-    ASSERT_EQ(m_system.starter.started.size(), 1u);
-    EXPECT_EQ(m_system.starter.started.front(), "C:\\Tools\\msinfo32.exe");
-    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_machine.starter.attempts().empty(); }, 2000));
+    ASSERT_EQ(m_machine.starter.attempts().size(), 1u);
+    EXPECT_EQ(m_machine.starter.attempts().front(), "C:\\Tools\\msinfo32.exe");
+    EXPECT_TRUE(m_sink.messages().empty());
     EXPECT_FALSE(m_form.isNull()) << "the launcher leaves the window open";
 
     // A plain S is no access key.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S);
     QTest::qWait(300);
-    EXPECT_EQ(m_system.starter.started.size(), 1u);
+    EXPECT_EQ(m_machine.starter.attempts().size(), 1u);
 }
 
 struct LauncherCase
@@ -168,14 +175,14 @@ TEST_F(VersionFormBehaviour, SysInfoStartsTheToolOrSaysItIsUnavailable)
         {"no key at all", nullptr, nullptr, false, nullptr},
     };
     for (const LauncherCase& c : cases) {
-        m_system = {};
-        m_sink.messages.clear();
+        m_machine = {};
+        m_sink = {};
         if (c.infoPath)
-            m_system.registry.setString(kInfoKey, "PATH", c.infoPath);
+            m_machine.setFirst({kTypeString, c.infoPath + "\0"s});
         if (c.toolFolder)
-            m_system.registry.setString(kLocationKey, "MSINFO", c.toolFolder);
+            m_machine.setSecond({kTypeString, c.toolFolder + "\0"s});
         if (c.toolFileThere)
-            m_system.files.add(std::string(c.toolFolder) + "\\MSINFO32.EXE");
+            m_machine.files.addFile(std::string(c.toolFolder) + "\\MSINFO32.EXE", kArchive);
 
         openForm()->show();
         auto* sysInfo = control<QPushButton>("cmdSysInfo");
@@ -183,15 +190,15 @@ TEST_F(VersionFormBehaviour, SysInfoStartsTheToolOrSaysItIsUnavailable)
         sysInfo->click();
 
         if (c.startedPath) {
-            ASSERT_EQ(m_system.starter.started.size(), 1u) << c.name;
-            EXPECT_EQ(m_system.starter.started.front(), c.startedPath) << c.name;
-            EXPECT_TRUE(m_sink.messages.empty()) << c.name;
+            ASSERT_EQ(m_machine.starter.attempts().size(), 1u) << c.name;
+            EXPECT_EQ(m_machine.starter.attempts().front(), c.startedPath) << c.name;
+            EXPECT_TRUE(m_sink.messages().empty()) << c.name;
         } else {
-            EXPECT_TRUE(m_system.starter.started.empty()) << c.name;
-            ASSERT_EQ(m_sink.messages.size(), 1u) << c.name;
-            EXPECT_EQ(QString::fromStdString(m_sink.messages.front().text), text16(kUnavailable))
+            EXPECT_TRUE(m_machine.starter.attempts().empty()) << c.name;
+            ASSERT_EQ(m_sink.messages().size(), 1u) << c.name;
+            EXPECT_EQ(QString::fromStdString(m_sink.messages().front().text), text16(kUnavailable))
                 << c.name;
-            EXPECT_EQ(m_sink.messages.front().title, "Pelquin") << c.name;
+            EXPECT_EQ(m_sink.messages().front().title, "Pelquin") << c.name;
         }
         EXPECT_FALSE(m_form.isNull()) << c.name;
         closeEveryWindow();
@@ -210,7 +217,7 @@ struct SeenBox
 
 TEST_F(VersionFormBehaviour, UnavailableToolIsReportedInAPlainMessageBox)
 {
-    auto* form = new VersionForm(m_system.services()); // the message box, not a recording sink
+    auto* form = new VersionForm(m_system); // the message box, not a recording sink
     m_form = form;
     ASSERT_TRUE(showActive(form));
 

@@ -4,7 +4,7 @@
 
 // What VER_F shows and where: texts code point for code point, the twips
 // layout, the window's kind, and that no text is cut at this scale.
-#include "fake_system.h"
+#include "fake_services.h"
 #include "version_form.h"
 #include "window_helpers.h"
 
@@ -38,7 +38,7 @@ class VersionFormLayout : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_form = new VersionForm(m_system.services());
+        m_form = new VersionForm(m_system);
         m_form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
     }
@@ -49,7 +49,8 @@ protected:
         return m_form->findChild<Widget*>(QLatin1String(name));
     }
 
-    FakeSystem m_system;
+    platform::testing::FakeMachine m_machine;
+    platform::RegistrySystemInformation m_system{m_machine.services()};
     QPointer<VersionForm> m_form;
 };
 

@@ -4,8 +4,9 @@
 
 // Stand-ins for the Windows layer under the registry walk: a registry held in
 // memory that counts opens and closes, a file test over stored attributes, a
-// starter that records what it was asked to start; and a sink that records
-// every message.
+// starter that records what it was asked to start, the three together as the
+// machine System Information is looked for on; and a sink that records every
+// message.
 #pragma once
 
 #include "sys_info.h"
@@ -111,6 +112,9 @@ private:
     std::vector<std::string> m_askedKeys;
 };
 
+// The attribute Windows gives a file it has just written: an ordinary file.
+inline constexpr std::uint32_t kArchive = 0x20;
+
 // Files by attributes, as the Windows layer sees them; the verdict comes from
 // the same attribute rule the Windows layer uses.
 class FakeFileSystem final : public FileSystem
@@ -150,6 +154,29 @@ public:
 private:
     std::set<std::string> m_broken;
     std::vector<std::string> m_attempts;
+};
+
+// The machine the registry walk looks on, with System Information's two
+// registry values: the program's path (tried first) and the folder that holds
+// it (tried second). Keys and value names are written out here, not taken
+// from the walk's constants, so that a wrong name in the walk finds nothing.
+struct FakeMachine
+{
+    FakeRegistry registry;
+    FakeFileSystem files;
+    FakeStarter starter;
+
+    void setFirst(StoredValue value)
+    {
+        registry.setValue(RootKey::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                          "PATH", std::move(value));
+    }
+    void setSecond(StoredValue value)
+    {
+        registry.setValue(RootKey::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                          "MSINFO", std::move(value));
+    }
+    RegistryServices services() { return {registry, files, starter}; }
 };
 
 struct ShownMessage
