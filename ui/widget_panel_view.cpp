@@ -4,8 +4,8 @@
 
 #include "widget_panel_view.h"
 
-#include "qt_text.h"
 #include "part_tooltip.h"
+#include "qt_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
