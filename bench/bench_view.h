@@ -49,7 +49,7 @@ public:
     std::string editText(Control list) const override { return slot(list).edit; }
     void clearEditText(Control list) override { slot(list).edit.clear(); }
     void setAnswer(Control box, std::string_view text) override { slot(box).answer.assign(text); }
-    void setHint(Control box, std::string_view text) override { slot(box).hint.assign(text); }
+    void setHint(Control box, const Hint& hint) override { slot(box).hint = hint.text; }
     void showInformation(std::string_view, std::string_view) override { ++m_messages; }
 
 private:

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace pelquin {
 
@@ -26,7 +27,7 @@ bool storeBand(PanelView& view, Control list, Control answer, double& stored)
     const bool changed = stored != digit;
     if (changed) {
         view.setAnswer(answer, "");
-        view.setHint(answer, "");
+        view.setHint(answer, {});
     }
     stored = digit;
     return changed;
@@ -69,6 +70,40 @@ template <std::size_t N> std::array<int, N> bandDigits(const std::array<double, 
     return digits;
 }
 
+// The colour of a digit band without its digit: "茶" for "茶 1".
+std::string_view digitColour(int digit)
+{
+    const std::string_view text = kDigitColours[static_cast<std::size_t>(digit)].text;
+    return text.substr(0, text.find(' '));
+}
+
+// The list's own text of a tolerance colour, or the empty text for anything
+// else: the drawing keeps a view of it after the edit text has changed.
+std::string_view toleranceColour(std::string_view text)
+{
+    for (std::string_view colour : kToleranceColours)
+        if (colour == text)
+            return colour;
+    return {};
+}
+
+// The hint of a band answer, with the part drawn as its bands were picked.
+template <std::size_t N>
+Hint bandAnswerHint(const std::array<double, N>& stored, Measure measure,
+                    std::string_view toleranceText, BandedPart::Body body)
+{
+    const std::array<int, N> digits = bandDigits(stored);
+    const std::string_view tolerance = toleranceColour(toleranceText);
+    Hint hint;
+    hint.text = bandHint(digits, measure, tolerance);
+    hint.spoken = hint.text;
+    BandedPart part{body, {}, tolerance};
+    for (const int digit : digits)
+        part.bands.push_back(digitColour(digit));
+    hint.part = std::move(part);
+    return hint;
+}
+
 } // namespace
 
 void FourBandPanel::AR_OM_Click(int index)
@@ -91,8 +126,9 @@ void FourBandPanel::showAnswer(Measure measure, const std::optional<std::string>
 void FourBandPanel::updateHint()
 {
     if (m_shown)
-        m_view.setHint(Control::ANS_AR, bandHint(bandDigits(m_AR_VAL), *m_shown,
-                                                 m_view.editText(Control::AR_RANK2)));
+        m_view.setHint(Control::ANS_AR,
+                       bandAnswerHint(m_AR_VAL, *m_shown, m_view.editText(Control::AR_RANK2),
+                                      BandedPart::Body::CarbonFilm));
 }
 
 void FourBandPanel::AR_SUM_Click()
@@ -124,7 +160,7 @@ void FourBandPanel::AR_RANK1_Click()
 void FourBandPanel::ANS_AR_Edited()
 {
     m_shown.reset();
-    m_view.setHint(Control::ANS_AR, "");
+    m_view.setHint(Control::ANS_AR, {});
 }
 
 int FourBandPanel::AR_RANK2_KeyPress(int /*keyAscii*/)
@@ -147,8 +183,9 @@ void FiveBandPanel::AR5_OM_Click(int index)
 void FiveBandPanel::updateHint()
 {
     if (m_shown)
-        m_view.setHint(Control::ANS_AR5, bandHint(bandDigits(m_AR5_VAL), Measure::Resistance,
-                                                  m_view.selectedText(Control::AR5_RANK2)));
+        m_view.setHint(Control::ANS_AR5, bandAnswerHint(m_AR5_VAL, Measure::Resistance,
+                                                        m_view.selectedText(Control::AR5_RANK2),
+                                                        BandedPart::Body::MetalFilm));
 }
 
 void FiveBandPanel::AR5_SUM_Click()
@@ -169,7 +206,7 @@ void FiveBandPanel::AR5_RANK2_Click()
 void FiveBandPanel::ANS_AR5_Edited()
 {
     m_shown = false;
-    m_view.setHint(Control::ANS_AR5, "");
+    m_view.setHint(Control::ANS_AR5, {});
 }
 
 } // namespace pelquin

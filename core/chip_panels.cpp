@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace pelquin {
 
@@ -30,12 +31,12 @@ template <int N> bool ChipCodePanel<N>::listShowsMarker(int index) const
 template <int N> void ChipCodePanel<N>::clearAnswer()
 {
     m_view.setAnswer(m_answer, "");
-    m_view.setHint(m_answer, "");
+    m_view.setHint(m_answer, {});
 }
 
 template <int N> void ChipCodePanel<N>::answerEdited()
 {
-    m_view.setHint(m_answer, "");
+    m_view.setHint(m_answer, {});
 }
 
 template <int N> void ChipCodePanel<N>::positionPicked(int index)
@@ -121,7 +122,14 @@ template <int N> void ChipCodePanel<N>::calculate()
     if (const std::optional<std::string> text = OHM_RTN(ohms)) {
         m_view.setAnswer(m_answer, *text);
         // N - 1 digits either way: the multiplier or the point takes a position.
-        m_view.setHint(m_answer, chipHint(code, N - 1));
+        Hint hint;
+        hint.text = chipHint(code, N - 1);
+        hint.spoken = hint.text;
+        ChipPart part;
+        for (int i = 0; i < N; ++i)
+            part.code += m_view.selectedText(list(i));
+        hint.part = std::move(part);
+        m_view.setHint(m_answer, hint);
     }
 }
 

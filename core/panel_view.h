@@ -7,6 +7,8 @@
 // widget.
 #pragma once
 
+#include "hint.h"
+
 #include <string>
 #include <string_view>
 
@@ -81,9 +83,9 @@ public:
 
     // The reading aid of a value answer box (ANS_AR, ANS_AR5, ANS_CR,
     // ANS_CR4): what the shown value means for a real part, one line per
-    // fact. The window shows it as the box's tooltip and accessible
-    // description; the empty text removes it.
-    virtual void setHint(Control box, std::string_view text) = 0;
+    // fact, and the part drawn. The window shows it as the box's tooltip and
+    // its spoken text as the accessible description; an empty hint removes it.
+    virtual void setHint(Control box, const Hint& hint) = 0;
 
     // A modal message box with the information icon, one OK button and the
     // given title; returns when the user has dismissed it.

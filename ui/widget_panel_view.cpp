@@ -86,13 +86,12 @@ void WidgetPanelView::setAnswer(Control control, std::string_view text)
     answer(control)->setText(toQString(text));
 }
 
-void WidgetPanelView::setHint(Control control, std::string_view text)
+void WidgetPanelView::setHint(Control control, const Hint& hint)
 {
     // The tooltip for the mouse, the description for a screen reader.
     QLineEdit* box = answer(control);
-    const QString hint = toQString(text);
-    box->setToolTip(hint);
-    box->setAccessibleDescription(hint);
+    box->setToolTip(toQString(hint.text));
+    box->setAccessibleDescription(toQString(hint.spoken));
 }
 
 void WidgetPanelView::showInformation(std::string_view text, std::string_view title)

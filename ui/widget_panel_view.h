@@ -45,7 +45,7 @@ public:
     std::string editText(Control list) const override;
     void clearEditText(Control list) override;
     void setAnswer(Control box, std::string_view text) override;
-    void setHint(Control box, std::string_view text) override;
+    void setHint(Control box, const Hint& hint) override;
     void showInformation(std::string_view text, std::string_view title) override;
 
 private:

@@ -98,8 +98,10 @@ public:
 
     const std::string& answer(Control box) const { return m_answers[index(box)]; }
 
-    // The hint a box carries now, and every hint written into it, in order.
-    const std::string& hint(Control box) const { return m_hints[index(box)]; }
+    // The text of the hint a box carries now, the whole hint, and the text of
+    // every hint written into it, in order.
+    const std::string& hint(Control box) const { return m_hints[index(box)].text; }
+    const Hint& wholeHint(Control box) const { return m_hints[index(box)]; }
     std::vector<std::string> hintWrites(Control box) const
     {
         std::vector<std::string> out;
@@ -183,10 +185,10 @@ public:
         m_events.push_back({Call::SetAnswer, box, std::string(text), {}});
     }
 
-    void setHint(Control box, std::string_view text) override
+    void setHint(Control box, const Hint& hint) override
     {
-        m_hints[index(box)] = std::string(text);
-        m_hintLog.emplace_back(box, std::string(text));
+        m_hints[index(box)] = hint;
+        m_hintLog.emplace_back(box, hint.text);
     }
 
     void showInformation(std::string_view text, std::string_view title) override
@@ -235,7 +237,7 @@ private:
     std::array<List, kControlCount> m_lists{};
     std::array<std::string, kControlCount> m_answers{};
     std::vector<Event> m_events;
-    std::array<std::string, kControlCount> m_hints{};
+    std::array<Hint, kControlCount> m_hints{};
     std::vector<std::pair<Control, std::string>> m_hintLog;
 };
 
