@@ -81,9 +81,9 @@ std::string_view digitColour(int digit)
 // else: the drawing keeps a view of it after the edit text has changed.
 std::string_view toleranceColour(std::string_view text)
 {
-    for (std::string_view colour : kToleranceColours)
-        if (colour == text)
-            return colour;
+    for (const ToleranceColour& row : kToleranceColours)
+        if (row.colour == text)
+            return row.colour;
     return {};
 }
 
