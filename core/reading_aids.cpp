@@ -387,25 +387,14 @@ std::vector<std::string_view> seriesHolding(DecimalValue value)
 
 std::optional<std::vector<int>> bandsFor(DecimalValue value, int digitBands)
 {
+    // The first band is never black on a real part, and the multiplier band
+    // goes from ×1 to ×1G.
     const DecimalValue v = normal(value);
     const int length = digitCount(v.significand);
-    if (length > digitBands)
+    const int exponent = v.exponent + length - digitBands;
+    if (v.significand == 0 || length > digitBands || exponent < 0 || exponent > 9)
         return std::nullopt;
-    // The smallest multiplier that leaves whole digits: 100Ω is 10 × 10, not 100 × 1.
-    int exponent = v.exponent + length - digitBands;
-    if (v.significand == 0)
-        exponent = 0;
-    std::uint64_t digits = v.significand;
-    if (exponent < 0) {
-        if (v.exponent < 0)
-            return std::nullopt;
-        digits *= powerOfTen(v.exponent);
-        exponent = 0;
-    } else {
-        digits *= powerOfTen(v.exponent - exponent);
-    }
-    if (exponent > 9)
-        return std::nullopt;
+    std::uint64_t digits = v.significand * powerOfTen(digitBands - length);
     std::vector<int> bands(static_cast<std::size_t>(digitBands) + 1);
     for (int i = digitBands - 1; i >= 0; --i) {
         bands[static_cast<std::size_t>(i)] = static_cast<int>(digits % 10);

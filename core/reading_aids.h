@@ -93,7 +93,8 @@ std::vector<std::string_view> seriesHolding(DecimalValue value);
 // The same value in the other markings, each only where it writes the value
 // exactly, else nothing:
 // - the digits of colour bands, the multiplier last, for `digitBands` digit
-//   bands (2: the 4-band marking, 3: the 5-band marking);
+//   bands (2: the 4-band marking, 3: the 5-band marking), with a first band
+//   that is not black, as real parts are marked;
 std::optional<std::vector<int>> bandsFor(DecimalValue value, int digitBands);
 // - the printed code of a chip of `length` characters ("103", "4R7", "1002");
 std::optional<std::string> chipCodeFor(DecimalValue value, int length);

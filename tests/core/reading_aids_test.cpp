@@ -218,6 +218,114 @@ struct Panels
     FourCharChipPanel chip4;
 };
 
+// The hint a box carries after the case's picks, tolerance and press.
+Hint hintOf(const HintCase& c, bool toleranceFirst)
+{
+    FakePanelView view;
+    Panels panels(view);
+    const Control box = Panels::answerBox(c.panel);
+    for (std::size_t i = 0; i < c.picks.size(); ++i)
+        panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
+    if (toleranceFirst && !c.tolerance.empty())
+        panels.pickTolerance(c.panel, c.tolerance);
+    panels.calculate(c.panel);
+    EXPECT_TRUE(view.messages().empty());
+    if (!toleranceFirst && !c.tolerance.empty()) {
+        const std::string answer = view.answer(box);
+        panels.pickTolerance(c.panel, c.tolerance);
+        EXPECT_EQ(view.answer(box), answer); // the tolerance pick renews only the hint
+    }
+    return view.wholeHint(box);
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+// The lines that start with `prefix`, in order.
+std::vector<std::string> linesStarting(const std::string& text, std::string_view prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : linesOf(text))
+        if (line.starts_with(prefix))
+            found.push_back(line);
+    return found;
+}
+
+// The series line is the second, after the working.
+class SeriesLineTest : public ::testing::TestWithParam<HintCase>
+{
+};
+
+TEST_P(SeriesLineTest, NamesEverySeriesThatHoldsTheValue)
+{
+    const std::vector<std::string> lines = linesOf(hintOf(GetParam(), true).text);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], GetParam().hint);
+}
+
+constexpr std::string_view kAll = "E系列：E3、E6、E12、E24、E48、E96、E192";
+constexpr std::string_view kFourSeven = "E系列：E3、E6、E12、E24、E192";
+constexpr std::string_view kNone = "E系列：該当なし（読み取りを確認してください）";
+constexpr std::string_view kJumper = "0Ω：ゼロオーム抵抗（ジャンパー）です";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ESeries, SeriesLineTest,
+    ::testing::Values(
+        HintCase{"four_yellow_violet_red", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "", kFourSeven},
+        HintCase{"four_white_brown_brown", Panel::FourBandOhms, {"白 9", "茶 1", "茶 1"}, "", "E系列：E24"},
+        HintCase{"four_grey_red_black_pf", Panel::FourBandFarads, {"灰 8", "赤 2", "黒 0"}, "", "E系列：E12、E24"},
+        HintCase{"four_yellow_yellow_red", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", kNone},
+        HintCase{"four_black_yellow_red_is_4_0", Panel::FourBandOhms, {"黒 0", "黄 4", "赤 2"}, "", kNone},
+        // 1.0 is the 1.00 of the three-digit series too
+        HintCase{"four_brown_black_red", Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"}, "", kAll},
+        HintCase{"four_black_brown_red_is_1_0", Panel::FourBandOhms, {"黒 0", "茶 1", "赤 2"}, "", kAll},
+        HintCase{"four_black_black_black", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "", kJumper},
+        HintCase{"four_black_black_black_pf", Panel::FourBandFarads, {"黒 0", "黒 0", "黒 0"}, "", kNone},
+        HintCase{"five_brown_black_black_black", Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "黒 0"}, "", kAll},
+        HintCase{"five_black_brown_black_black", Panel::FiveBand, {"黒 0", "茶 1", "黒 0", "黒 0"}, "", kAll},
+        HintCase{"five_brown_black_brown_black", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "黒 0"}, "", "E系列：E192"},
+        HintCase{"five_white_grey_grey_black", Panel::FiveBand, {"白 9", "灰 8", "灰 8", "黒 0"}, "", "E系列：E192"},
+        HintCase{"five_white_white_white_white", Panel::FiveBand, {"白 9", "白 9", "白 9", "白 9"}, "", kNone},
+        HintCase{"five_yellow_violet_black_brown", Panel::FiveBand, {"黄 4", "紫 7", "黒 0", "茶 1"}, "", kFourSeven},
+        HintCase{"five_black_black_black_black", Panel::FiveBand, {"黒 0", "黒 0", "黒 0", "黒 0"}, "", kJumper},
+        // three digits near both ends of E96 and E192
+        HintCase{"chip_1000", Panel::FourChar, {"1", "0", "0", "0"}, "", kAll},
+        HintCase{"chip_1010", Panel::FourChar, {"1", "0", "1", "0"}, "", "E系列：E192"},
+        HintCase{"chip_1020", Panel::FourChar, {"1", "0", "2", "0"}, "", "E系列：E96、E192"},
+        HintCase{"chip_1030", Panel::FourChar, {"1", "0", "3", "0"}, "", kNone},
+        HintCase{"chip_9090", Panel::FourChar, {"9", "0", "9", "0"}, "", "E系列：E48、E96、E192"},
+        HintCase{"chip_9100", Panel::FourChar, {"9", "1", "0", "0"}, "", "E系列：E24"},
+        HintCase{"chip_9190", Panel::FourChar, {"9", "1", "9", "0"}, "", kNone},
+        HintCase{"chip_9200", Panel::FourChar, {"9", "2", "0", "0"}, "", "E系列：E192"},
+        HintCase{"chip_9530", Panel::FourChar, {"9", "5", "3", "0"}, "", "E系列：E48、E96、E192"},
+        HintCase{"chip_9760", Panel::FourChar, {"9", "7", "6", "0"}, "", "E系列：E96、E192"},
+        HintCase{"chip_9880", Panel::FourChar, {"9", "8", "8", "0"}, "", "E系列：E192"},
+        HintCase{"chip_9900", Panel::FourChar, {"9", "9", "0", "0"}, "", kNone},
+        HintCase{"chip_4750", Panel::FourChar, {"4", "7", "5", "0"}, "", "E系列：E96、E192"},
+        HintCase{"chip_R001", Panel::FourChar, {"R", "0", "0", "1"}, "", kAll},
+        HintCase{"chip_4L75", Panel::FourChar, {"4", "L", "7", "5"}, "", "E系列：E96、E192"},
+        HintCase{"chip_0000", Panel::FourChar, {"0", "0", "0", "0"}, "", kJumper},
+        HintCase{"chip_0R00", Panel::FourChar, {"0", "R", "0", "0"}, "", kJumper},
+        HintCase{"chip_4R7", Panel::ThreeChar, {"4", "R", "7"}, "", kFourSeven},
+        HintCase{"chip_R75", Panel::ThreeChar, {"R", "7", "5"}, "", "E系列：E24、E48、E96、E192"},
+        HintCase{"chip_2L2", Panel::ThreeChar, {"2", "L", "2"}, "", "E系列：E3、E6、E12、E24"},
+        HintCase{"chip_910", Panel::ThreeChar, {"9", "1", "0"}, "", "E系列：E24"},
+        HintCase{"chip_0R5", Panel::ThreeChar, {"0", "R", "5"}, "", kNone},
+        HintCase{"chip_000", Panel::ThreeChar, {"0", "0", "0"}, "", kJumper}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The whole tooltip, picked tolerance first and picked after the press.
 class HintTest : public ::testing::TestWithParam<HintCase>
 {
 };
@@ -225,140 +333,170 @@ class HintTest : public ::testing::TestWithParam<HintCase>
 TEST_P(HintTest, TheAnswerBoxCarriesIt)
 {
     const HintCase& c = GetParam();
-    const Control box = Panels::answerBox(c.panel);
-
-    // Tolerance first, then calculate.
-    {
-        FakePanelView view;
-        Panels panels(view);
-        for (std::size_t i = 0; i < c.picks.size(); ++i)
-            panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
-        if (!c.tolerance.empty())
-            panels.pickTolerance(c.panel, c.tolerance);
-        panels.calculate(c.panel);
-        ASSERT_TRUE(view.messages().empty());
-        EXPECT_EQ(view.hint(box), c.hint);
-    }
-    if (c.tolerance.empty())
-        return;
-    // Calculate first: the tolerance pick renews the hint without a new press.
-    {
-        FakePanelView view;
-        Panels panels(view);
-        for (std::size_t i = 0; i < c.picks.size(); ++i)
-            panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
-        panels.calculate(c.panel);
-        const std::string answer = view.answer(box);
-        panels.pickTolerance(c.panel, c.tolerance);
-        EXPECT_EQ(view.hint(box), c.hint);
-        EXPECT_EQ(view.answer(box), answer);
+    EXPECT_EQ(hintOf(c, true).text, c.hint);
+    if (!c.tolerance.empty()) {
+        EXPECT_EQ(hintOf(c, false).text, c.hint);
     }
 }
 
-constexpr std::string_view kAll = "E系列：E3, E6, E12, E24, E48, E96, E192";
-constexpr std::string_view kTwoDigit = "E系列：E3, E6, E12, E24";
-constexpr std::string_view kNone = "E系列：なし（読み取りを確認してください）";
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    ESeries, HintTest,
-    ::testing::Values(
-        HintCase{"four_yellow_violet_red", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "", kTwoDigit},
-        HintCase{"four_white_brown_brown", Panel::FourBandOhms, {"白 9", "茶 1", "茶 1"}, "", "E系列：E24"},
-        HintCase{"four_grey_red_black_pf", Panel::FourBandFarads, {"灰 8", "赤 2", "黒 0"}, "", "E系列：E12, E24"},
-        HintCase{"four_yellow_yellow_red", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", kNone},
-        HintCase{"four_black_yellow_red_is_4_0", Panel::FourBandOhms, {"黒 0", "黄 4", "赤 2"}, "", kNone},
-        HintCase{"four_black_brown_red_is_1_0", Panel::FourBandOhms, {"黒 0", "茶 1", "赤 2"}, "", kTwoDigit},
-        HintCase{"four_black_black_black", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "", kNone},
-        HintCase{"five_brown_black_black_black", Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "黒 0"}, "", kAll},
-        HintCase{"five_black_brown_black_black", Panel::FiveBand, {"黒 0", "茶 1", "黒 0", "黒 0"}, "", kAll},
-        HintCase{"five_brown_black_brown_black", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "黒 0"}, "", "E系列：E192"},
-        HintCase{"five_white_grey_grey_black", Panel::FiveBand, {"白 9", "灰 8", "灰 8", "黒 0"}, "", "E系列：E192"},
-        HintCase{"five_white_white_white_white", Panel::FiveBand, {"白 9", "白 9", "白 9", "白 9"}, "", kNone},
-        HintCase{"five_yellow_violet_black_brown", Panel::FiveBand, {"黄 4", "紫 7", "黒 0", "茶 1"}, "", "E系列：E3, E6, E12, E24, E192"},
-        // three digits near both ends of E96 and E192
-        HintCase{"chip_1000", Panel::FourChar, {"1", "0", "0", "0"}, "", kAll},
-        HintCase{"chip_1010", Panel::FourChar, {"1", "0", "1", "0"}, "", "E系列：E192"},
-        HintCase{"chip_1020", Panel::FourChar, {"1", "0", "2", "0"}, "", "E系列：E96, E192"},
-        HintCase{"chip_1030", Panel::FourChar, {"1", "0", "3", "0"}, "", kNone},
-        HintCase{"chip_9090", Panel::FourChar, {"9", "0", "9", "0"}, "", "E系列：E48, E96, E192"},
-        HintCase{"chip_9100", Panel::FourChar, {"9", "1", "0", "0"}, "", "E系列：E24"},
-        HintCase{"chip_9190", Panel::FourChar, {"9", "1", "9", "0"}, "", kNone},
-        HintCase{"chip_9200", Panel::FourChar, {"9", "2", "0", "0"}, "", "E系列：E192"},
-        HintCase{"chip_9530", Panel::FourChar, {"9", "5", "3", "0"}, "", "E系列：E48, E96, E192"},
-        HintCase{"chip_9760", Panel::FourChar, {"9", "7", "6", "0"}, "", "E系列：E96, E192"},
-        HintCase{"chip_9880", Panel::FourChar, {"9", "8", "8", "0"}, "", "E系列：E192"},
-        HintCase{"chip_9900", Panel::FourChar, {"9", "9", "0", "0"}, "", kNone},
-        HintCase{"chip_4750", Panel::FourChar, {"4", "7", "5", "0"}, "", "E系列：E96, E192"},
-        HintCase{"chip_R001", Panel::FourChar, {"R", "0", "0", "1"}, "", kAll},
-        HintCase{"chip_4L75", Panel::FourChar, {"4", "L", "7", "5"}, "", "E系列：E96, E192"},
-        HintCase{"chip_0000", Panel::FourChar, {"0", "0", "0", "0"}, "", kNone},
-        HintCase{"chip_4R7", Panel::ThreeChar, {"4", "R", "7"}, "", kTwoDigit},
-        HintCase{"chip_R75", Panel::ThreeChar, {"R", "7", "5"}, "", "E系列：E24"},
-        HintCase{"chip_2L2", Panel::ThreeChar, {"2", "L", "2"}, "", kTwoDigit},
-        HintCase{"chip_910", Panel::ThreeChar, {"9", "1", "0"}, "", "E系列：E24"},
-        HintCase{"chip_0R5", Panel::ThreeChar, {"0", "R", "5"}, "", kNone},
-        HintCase{"chip_000", Panel::ThreeChar, {"0", "0", "0"}, "", kNone}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(
-    ToleranceAndOtherEnd, HintTest,
+    Whole, HintTest,
     ::testing::Values(
         HintCase{"yellow_violet_red_gold", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "金",
-                 "E系列：E3, E6, E12, E24\n許容範囲：4.465KΩ 〜 4.935KΩ"},
+                 "黄4・紫7・赤×100 = 4.7KΩ\n"
+                 "E系列：E3、E6、E12、E24、E192\n"
+                 "許容差 ±5％：4.465KΩ 〜 4.935KΩ\n"
+                 "色帯：5本帯 黄・紫・黒・茶\n"
+                 "チップ表示：472／4701"},
         HintCase{"yellow_violet_red_blue", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "青",
-                 "E系列：E3, E6, E12, E24\n許容範囲：4.68825KΩ 〜 4.71175KΩ"},
-        HintCase{"brown_black_red_gold", Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"}, "金",
-                 "E系列：E3, E6, E12, E24\n許容範囲：950Ω 〜 1.05KΩ"},
+                 "黄4・紫7・赤×100 = 4.7KΩ\n"
+                 "E系列：E3、E6、E12、E24、E192\n"
+                 "許容差 ±0.25％：4.68825KΩ 〜 4.71175KΩ\n"
+                 "色帯：5本帯 黄・紫・黒・茶\n"
+                 "チップ表示：472／4701"},
         HintCase{"brown_black_red_brown", Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"}, "茶",
-                 "E系列：E3, E6, E12, E24\n許容範囲：990Ω 〜 1.01KΩ\n逆から読むと：12Ω（E12, E24）"},
+                 "茶1・黒0・赤×100 = 1KΩ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "許容差 ±1％：990Ω 〜 1.01KΩ\n"
+                 "逆から読むと：12Ω（E12、E24、E192）\n"
+                 "色帯：5本帯 茶・黒・黒・茶\n"
+                 "チップ表示：102／1001／EIA-96 01B"},
         HintCase{"brown_black_orange_violet", Panel::FourBandOhms, {"茶 1", "黒 0", "橙 3"}, "紫",
-                 "E系列：E3, E6, E12, E24\n許容範囲：9.99KΩ 〜 10.01KΩ\n逆から読むと：73Ω（E系列なし）\n"
-                 "この向きの読みが有力です"},
+                 "茶1・黒0・橙×1K = 10KΩ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "許容差 ±0.1％：9.99KΩ 〜 10.01KΩ\n"
+                 "逆から読むと：73Ω（E系列に該当なし）\n"
+                 "この向きの読みが有力です\n"
+                 "色帯：5本帯 茶・黒・黒・赤\n"
+                 "チップ表示：103／1002／EIA-96 01C"},
         HintCase{"brown_yellow_red_red", Panel::FourBandOhms, {"茶 1", "黄 4", "赤 2"}, "赤",
-                 "E系列：なし（読み取りを確認してください）\n許容範囲：1.372KΩ 〜 1.428KΩ\n"
-                 "逆から読むと：220KΩ（E3, E6, E12, E24）\n逆から読むほうが有力です"},
-        HintCase{"yellow_violet_black_green_first_band_no_tolerance", Panel::FourBandOhms, {"黄 4", "紫 7", "黒 0"}, "緑",
-                 "E系列：E3, E6, E12, E24\n許容範囲：46.765Ω 〜 47.235Ω"},
+                 "茶1・黄4・赤×100 = 1.4KΩ\n"
+                 "E系列：E48、E96、E192\n"
+                 "許容差 ±2％：1.372KΩ 〜 1.428KΩ\n"
+                 "逆から読むと：220KΩ（E3、E6、E12、E24）\n"
+                 "色帯：5本帯 茶・黄・黒・茶\n"
+                 "チップ表示：142／1401／EIA-96 15B"},
+        HintCase{"orange_grey_red_gold", Panel::FourBandOhms, {"橙 3", "灰 8", "赤 2"}, "金",
+                 "橙3・灰8・赤×100 = 3.8KΩ\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "許容差 ±5％：3.61KΩ 〜 3.99KΩ\n"
+                 "E24（許容差±5％）にない値：近いのは 3.6KΩ と 3.9KΩ\n"
+                 "見間違いかも：第２色が白なら 3.9KΩ（E12、E24）\n"
+                 "色帯：5本帯 橙・灰・黒・茶\n"
+                 "チップ表示：382／3801"},
+        HintCase{"yellow_violet_black_green", Panel::FourBandOhms, {"黄 4", "紫 7", "黒 0"}, "緑",
+                 "黄4・紫7・黒×1 = 47Ω\n"
+                 "E系列：E3、E6、E12、E24、E192\n"
+                 "許容差 ±0.5％：46.765Ω 〜 47.235Ω\n"
+                 "チップ表示：470／47R0"},
+        HintCase{"black_black_black_gold", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金",
+                 "黒0・黒0・黒×1 = 0Ω\n" "0Ω：ゼロオーム抵抗（ジャンパー）です"},
         HintCase{"red_red_brown_silver_pf", Panel::FourBandFarads, {"赤 2", "赤 2", "茶 1"}, "銀",
-                 "E系列：E3, E6, E12, E24\n許容範囲：198ｐＦ 〜 242ｐＦ"},
-        HintCase{"brown_black_red_colourless_pf", Panel::FourBandFarads, {"茶 1", "黒 0", "赤 2"}, "無色",
-                 "E系列：E3, E6, E12, E24\n許容範囲：800ｐＦ 〜 1.2ｎＦ"},
+                 "赤2・赤2・茶×10 = 220ｐＦ\n"
+                 "E系列：E3、E6、E12、E24\n"
+                 "許容差 ±10％：198ｐＦ 〜 242ｐＦ\n"
+                 "220ｐＦ = 0.22ｎＦ\n"
+                 "コンデンサの表示：221"},
+        HintCase{"brown_black_yellow_pf", Panel::FourBandFarads, {"茶 1", "黒 0", "黄 4"}, "",
+                 "茶1・黒0・黄×10K = 100ｎＦ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "100ｎＦ = 0.1μＦ\n"
+                 "コンデンサの表示：104"},
         HintCase{"green_blue_brown_red_pf", Panel::FourBandFarads, {"緑 5", "青 6", "茶 1"}, "赤",
-                 "E系列：E12, E24\n許容範囲：548.8ｐＦ 〜 571.2ｐＦ\n逆から読むと：21μＦ（E系列なし）\n"
-                 "この向きの読みが有力です"},
-        HintCase{"black_black_black_gold", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金", kNone},
+                 "緑5・青6・茶×10 = 560ｐＦ\n"
+                 "E系列：E12、E24\n"
+                 "許容差 ±2％：548.8ｐＦ 〜 571.2ｐＦ\n"
+                 "E48（許容差±2％）にない値：近いのは 536ｐＦ と 562ｐＦ\n"
+                 "逆から読むと：21μＦ（E96、E192）\n"
+                 "560ｐＦ = 0.56ｎＦ\n"
+                 "コンデンサの表示：561"},
+        // below 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ
+        HintCase{"black_yellow_black_green_pf", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑",
+                 "黒0・黄4・黒×1 = 4ｐＦ\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "許容差 ±0.5ｐＦ：3.5ｐＦ 〜 4.5ｐＦ\n"
+                 "E24（4本帯の通例）にない値：近いのは 3.9ｐＦ と 4.3ｐＦ\n"
+                 "4ｐＦ = 0.004ｎＦ\n"
+                 "コンデンサの表示：4R0"},
         HintCase{"five_brown_black_black_red_brown", Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"}, "茶",
-                 "E系列：E3, E6, E12, E24, E48, E96, E192\n許容範囲：9.9KΩ 〜 10.1KΩ\n"
-                 "逆から読むと：120Ω（E12, E24, E192）"},
+                 "茶1・黒0・黒0・赤×100 = 10KΩ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "許容差 ±1％：9.9KΩ 〜 10.1KΩ\n"
+                 "逆から読むと：120Ω（E12、E24、E192）\n"
+                 "色帯：4本帯 茶・黒・橙\n"
+                 "チップ表示：103／1002／EIA-96 01C"},
         HintCase{"five_red_red_black_brown_green", Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"}, "緑",
-                 "E系列：E3, E6, E12, E24\n許容範囲：2.189KΩ 〜 2.211KΩ\n逆から読むと：51KΩ（E24）"},
+                 "赤2・赤2・黒0・茶×10 = 2.2KΩ\n"
+                 "E系列：E3、E6、E12、E24\n"
+                 "許容差 ±0.5％：2.189KΩ 〜 2.211KΩ\n"
+                 "E192（許容差±0.5％）にない値：近いのは 2.18KΩ と 2.21KΩ\n"
+                 "見間違いかも：第１色が茶なら 1.2KΩ（E12、E24、E192）\n"
+                 "見間違いかも：第２色が茶なら 2.1KΩ（E96、E192）\n"
+                 "見間違いかも：第１色が橙なら 3.2KΩ（E192）\n"
+                 "逆から読むと：51KΩ（E24）\n"
+                 "色帯：4本帯 赤・赤・赤\n"
+                 "チップ表示：222／2201"},
         HintCase{"five_blue_red_violet_black_brown", Panel::FiveBand, {"青 6", "赤 2", "紫 7", "黒 0"}, "茶",
-                 "E系列：なし（読み取りを確認してください）\n許容範囲：620.73Ω 〜 633.27Ω\n"
-                 "逆から読むと：10.7KΩ（E96, E192）\n逆から読むほうが有力です"},
-        HintCase{"five_brown_grey_white_black_blue", Panel::FiveBand, {"茶 1", "灰 8", "白 9", "黒 0"}, "青",
-                 "E系列：E192\n許容範囲：188.5275Ω 〜 189.4725Ω\n逆から読むと：60.9GΩ（E系列なし）\n"
-                 "この向きの読みが有力です"},
+                 "青6・赤2・紫7・黒×1 = 627Ω\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "許容差 ±1％：620.73Ω 〜 633.27Ω\n"
+                 "E96（許容差±1％）にない値：近いのは 619Ω と 634Ω\n"
+                 "逆から読むと：10.7KΩ（E96、E192）\n"
+                 "逆から読むほうが有力です\n"
+                 "チップ表示：6270"},
         HintCase{"five_white_white_white_white_colourless", Panel::FiveBand, {"白 9", "白 9", "白 9", "白 9"}, "無色",
-                 "E系列：なし（読み取りを確認してください）\n許容範囲：799.2GΩ 〜 1198.8GΩ"}),
+                 "白9・白9・白9・白×1G = 999GΩ\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "許容差 ±20％：799.2GΩ 〜 1198.8GΩ\n"
+                 "E6（許容差±20％）にない値：近いのは 680GΩ と 1000GΩ\n"
+                 "チップ表示：9999"},
+        HintCase{"chip_4R7", Panel::ThreeChar, {"4", "R", "7"}, "",
+                 "4R7：R は小数点 → 4.7Ω\n" "E系列：E3、E6、E12、E24、E192\n" "チップ表示：4R70"},
+        HintCase{"chip_4L7", Panel::ThreeChar, {"4", "L", "7"}, "",
+                 "4L7：L は小数点で ×1M → 4.7MΩ\n"
+                 "E系列：E3、E6、E12、E24、E192\n"
+                 "色帯：4本帯 黄・紫・緑／5本帯 黄・紫・黒・黄\n"
+                 "チップ表示：4704"},
+        HintCase{"chip_0R5", Panel::ThreeChar, {"0", "R", "5"}, "",
+                 "0R5：R は小数点 → 0.5Ω\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "E24（3桁表示の通例）にない値：近いのは 0.47Ω と 0.51Ω\n"
+                 "チップ表示：R500"},
+        HintCase{"chip_1002", Panel::FourChar, {"1", "0", "0", "2"}, "",
+                 "1002：100×100 = 10KΩ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "色帯：4本帯 茶・黒・橙／5本帯 茶・黒・黒・赤\n"
+                 "チップ表示：103／EIA-96 01C"},
+        HintCase{"chip_1030", Panel::FourChar, {"1", "0", "3", "0"}, "",
+                 "1030：103×1 = 103Ω\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "E96（4桁表示の通例）にない値：近いのは 102Ω と 105Ω\n"
+                 "色帯：5本帯 茶・黒・橙・黒"},
+        HintCase{"chip_000", Panel::ThreeChar, {"0", "0", "0"}, "",
+                 "000：0×1 = 0Ω\n" "0Ω：ゼロオーム抵抗（ジャンパー）です"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 // The range line of every 4-band marking at every tolerance, and of every
 // 5-band marking at the two tolerances with the most digits and the widest
 // spread: each end is the exact product of the value and 1 ∓ the tolerance,
-// written by the exact formatter (pinned by its own table of cases).
+// written by the exact formatter (pinned by its own table of cases). Below
+// 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ instead.
 TEST(HintTest, EveryRangeIsExact)
 {
     const auto rangeLine = [](const std::string& hint) {
-        const std::size_t at = hint.find("許容範囲：");
-        return at == std::string::npos ? std::string() : hint.substr(at, hint.find('\n', at) - at);
+        const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+        return lines.size() == 1 ? lines[0].substr(lines[0].find("：")) : std::string();
     };
     const auto expected = [](std::uint64_t significand, int exponent, int hundredths,
                              Measure measure) {
         const auto t = static_cast<std::uint64_t>(hundredths);
-        return "許容範囲：" + valueText({significand * (10000 - t), exponent - 4}, measure) +
-               " 〜 " + valueText({significand * (10000 + t), exponent - 4}, measure);
+        if (measure == Measure::Capacitance && significand < 10 && exponent == 0 && t <= 50)
+            return "：" + valueText({significand * 100 - t, -2}, measure) + " 〜 " +
+                   valueText({significand * 100 + t, -2}, measure);
+        return "：" + valueText({significand * (10000 - t), exponent - 4}, measure) + " 〜 " +
+               valueText({significand * (10000 + t), exponent - 4}, measure);
     };
 
     for (const ToleranceColour& tolerance : kToleranceColours) {
@@ -405,6 +543,13 @@ TEST(HintTest, EveryRangeIsExact)
 
 // --- when the hint comes and goes ------------------------------------------------
 
+// The tolerance line, or the empty text for none.
+std::string rangeOf(const std::string& hint)
+{
+    const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+    return lines.empty() ? std::string() : lines.front();
+}
+
 void pickBands(Panels& panels, Panel panel, std::vector<std::string_view> items)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -423,21 +568,21 @@ TEST(HintLifeTest, FourBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
 
     pickBands(panels, Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"});
     panel.AR_SUM_Click();
-    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24\n許容範囲：4.465KΩ 〜 4.935KΩ");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±5％：4.465KΩ 〜 4.935KΩ");
 
     panels.pickTolerance(Panel::FourBandOhms, "銀");
-    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24\n許容範囲：4.23KΩ 〜 5.17KΩ");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±10％：4.23KΩ 〜 5.17KΩ");
 
     // A two-colour rank empties AR_RANK2: no single tolerance, no range.
     ASSERT_TRUE(view.selectText(Control::AR_RANK1, "金、黒"));
     panel.AR_RANK1_Click();
-    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "");
+    EXPECT_EQ(linesOf(view.hint(Control::ANS_AR))[1], "E系列：E3、E6、E12、E24、E192");
 
     // The capacitance answer takes over the box and its hint.
     panels.pickTolerance(Panel::FourBandOhms, "金");
     panel.AC_SUM_Click();
-    EXPECT_EQ(view.hint(Control::ANS_AR),
-              "E系列：E3, E6, E12, E24\n許容範囲：4.465ｎＦ 〜 4.935ｎＦ");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±5％：4.465ｎＦ 〜 4.935ｎＦ");
 
     // A refused calculation leaves the answer, and so its hint.
     view.clearHintLog();
@@ -457,7 +602,7 @@ TEST(HintLifeTest, FourBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
     EXPECT_EQ(view.hintWrites(Control::ANS_AR), std::vector<std::string>{""});
 
     panel.AR_SUM_Click();
-    EXPECT_EQ(view.hint(Control::ANS_AR), "E系列：E3, E6, E12, E24\n許容範囲：46.53KΩ 〜 47.47KΩ");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±1％：46.53KΩ 〜 47.47KΩ");
     EXPECT_TRUE(view.hintWrites(Control::ANS_AR_RK).empty());
 }
 
@@ -478,8 +623,9 @@ TEST(HintLifeTest, TypingIntoTheAnswerBoxRemovesTheHintUntilTheNextAnswer)
     EXPECT_EQ(view.hint(Control::ANS_AR), "");
 
     panels.four.AR_SUM_Click();
-    EXPECT_EQ(view.hint(Control::ANS_AR),
-              "E系列：E3, E6, E12, E24\n許容範囲：990Ω 〜 1.01KΩ\n逆から読むと：12Ω（E12, E24）");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±1％：990Ω 〜 1.01KΩ");
+    EXPECT_EQ(linesStarting(view.hint(Control::ANS_AR), "逆から読むと："),
+              std::vector<std::string>{"逆から読むと：12Ω（E12、E24、E192）"});
 
     pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
     panels.pickTolerance(Panel::FiveBand, "金");
@@ -511,14 +657,18 @@ TEST(HintLifeTest, FiveBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
     Panels panels(view);
     pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
     panels.five.AR5_SUM_Click();
-    EXPECT_EQ(view.hint(Control::ANS_AR5), std::string(kAll));
+    const auto otherEnd = [&] {
+        return linesStarting(view.hint(Control::ANS_AR5), "逆から読むと：");
+    };
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR5)), "");
+    EXPECT_TRUE(otherEnd().empty());
 
     panels.pickTolerance(Panel::FiveBand, "茶");
-    EXPECT_EQ(view.hint(Control::ANS_AR5), std::string(kAll) +
-                                               "\n許容範囲：9.9KΩ 〜 10.1KΩ\n"
-                                               "逆から読むと：120Ω（E12, E24, E192）");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR5)), "許容差 ±1％：9.9KΩ 〜 10.1KΩ");
+    EXPECT_EQ(otherEnd(), std::vector<std::string>{"逆から読むと：120Ω（E12、E24、E192）"});
     panels.pickTolerance(Panel::FiveBand, "金");
-    EXPECT_EQ(view.hint(Control::ANS_AR5), std::string(kAll) + "\n許容範囲：9.5KΩ 〜 10.5KΩ");
+    EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR5)), "許容差 ±5％：9.5KΩ 〜 10.5KΩ");
+    EXPECT_TRUE(otherEnd().empty());
 
     panels.pick(Panel::FiveBand, 0, "赤 2");
     EXPECT_EQ(view.answer(Control::ANS_AR5), "");
@@ -546,7 +696,7 @@ TEST(HintLifeTest, ChipHintGoesWheneverItsAnswerIsCleared)
 
         pickBands(panels, panel, code);
         panels.calculate(panel);
-        EXPECT_EQ(view.hint(box), four ? "E系列：E3, E6, E12, E24, E192" : kTwoDigit);
+        EXPECT_EQ(linesOf(view.hint(box))[1], kFourSeven);
 
         // A missing position refuses and leaves answer and hint.
         view.clearHintLog();
