@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace pelquin {
@@ -726,6 +728,271 @@ TEST(HintLifeTest, ChipHintGoesWheneverItsAnswerIsCleared)
         panels.calculate(panel);
         EXPECT_EQ(view.answer(box), "");
         EXPECT_EQ(view.hint(box), "");
+    }
+}
+
+// --- the same value in the other markings ------------------------------------
+
+// A value as its significant digits without trailing zeros and its power of ten.
+using Normal = std::pair<std::uint64_t, int>;
+
+// The value of an answer text, whatever its unit: "4.7KΩ" and "4.7ｎＦ" are both
+// 47 × 10^2. Read here digit by digit, so that it shares nothing with the code
+// under test.
+Normal parseValue(std::string_view text)
+{
+    static const std::array<std::pair<std::string_view, int>, 8> kUnits{{
+        {"KΩ", 3},
+        {"MΩ", 6},
+        {"GΩ", 9},
+        {"Ω", 0},
+        {"ｐＦ", 0},
+        {"ｎＦ", 3},
+        {"μＦ", 6},
+        {"ｍＦ", 9},
+    }};
+    std::uint64_t significand = 0;
+    int exponent = 0;
+    bool fraction = false;
+    std::size_t i = 0;
+    for (; i < text.size() && (text[i] == '.' || (text[i] >= '0' && text[i] <= '9')); ++i) {
+        if (text[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        significand = significand * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        exponent -= fraction ? 1 : 0;
+    }
+    const std::string_view unit = text.substr(i);
+    const auto at =
+        std::find_if(kUnits.begin(), kUnits.end(), [&](const auto& u) { return u.first == unit; });
+    if (i == 0 || at == kUnits.end())
+        throw std::invalid_argument(std::string(text));
+    exponent += at->second;
+    if (significand == 0)
+        return {0, 0};
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
+    }
+    return {significand, exponent};
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, from);
+        parts.emplace_back(text.substr(from, at - from));
+        if (at == std::string_view::npos)
+            return parts;
+        from = at + separator.size();
+    }
+}
+
+// A small EIA-96 reader: the number of the E96 entry, then the multiplier letter.
+Normal readEia96(std::string_view code)
+{
+    EXPECT_EQ(code.size(), 3u) << code;
+    const int number = (code[0] - '0') * 10 + (code[1] - '0');
+    EXPECT_TRUE(number >= 1 && number <= 96) << code;
+    const std::string_view letters = "ZYXABCDEF"; // ×0.001 … ×100000
+    const std::size_t letter = letters.find(code[2]);
+    EXPECT_NE(letter, std::string_view::npos) << code;
+    return parseValue(
+        valueText({static_cast<std::uint64_t>(kE96[static_cast<std::size_t>(number - 1)]),
+                   static_cast<int>(letter) - 3},
+                  Measure::Resistance));
+}
+
+// Every notation a hint lists, entered into its own panel (the EIA-96 code
+// read by the reader above), gives the value the marking itself answered; and
+// that answer is the exact formatter's, as the working line ends with it. The
+// spoken text carries none of the symbols the tooltip shows.
+class OtherMarkingsRoundTrip : public ::testing::Test
+{
+protected:
+    // The value the listed notations give, after checking each against `value`.
+    void checkHint(const Hint& hint, const std::string& answer, std::string_view marking)
+    {
+        SCOPED_TRACE(std::string(marking) + "\n" + hint.text);
+        const Normal value = parseValue(answer);
+        const std::vector<std::string> lines = linesOf(hint.text);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines[0].ends_with(" = " + answer) || lines[0].ends_with(" → " + answer));
+
+        for (const std::string& line : linesStarting(hint.text, "色帯：")) {
+            for (const std::string& item :
+                 split(line.substr(std::string_view("色帯：").size()), "／")) {
+                const bool four = item.starts_with("4本帯 ");
+                ASSERT_TRUE(four || item.starts_with("5本帯 ")) << item;
+                const Panel panel = four ? Panel::FourBandOhms : Panel::FiveBand;
+                const std::vector<std::string> colours =
+                    split(std::string_view(item).substr(std::string_view("4本帯 ").size()), "・");
+                ASSERT_EQ(colours.size(), four ? 3u : 4u) << item;
+                std::vector<std::string> picks;
+                for (const std::string& colour : colours) {
+                    const auto row = std::find_if(
+                        kDigitColours.begin(), kDigitColours.end(),
+                        [&](const DigitColour& d) { return d.text.starts_with(colour + " "); });
+                    ASSERT_NE(row, kDigitColours.end()) << colour;
+                    picks.emplace_back(row->text);
+                }
+                EXPECT_NE(picks.front(), "黒 0") << item; // a real part starts with a colour
+                EXPECT_EQ(parseValue(enter(panel, picks)), value) << item;
+            }
+        }
+        for (const std::string& line : linesStarting(hint.text, "チップ表示：")) {
+            for (const std::string& item :
+                 split(line.substr(std::string_view("チップ表示：").size()), "／")) {
+                if (item.starts_with("EIA-96 ")) {
+                    EXPECT_EQ(readEia96(item.substr(7)), value) << item;
+                    continue;
+                }
+                ASSERT_TRUE(item.size() == 3 || item.size() == 4) << item;
+                EXPECT_EQ(parseValue(enterCode(item)), value) << item;
+            }
+        }
+        for (const std::string& line : linesStarting(hint.text, "コンデンサの表示：")) {
+            const std::string code = line.substr(std::string_view("コンデンサの表示：").size());
+            ASSERT_EQ(code.size(), 3u) << line;
+            EXPECT_EQ(parseValue(enterCode(code)), value) << line;
+        }
+        for (const std::string& line : linesStarting(hint.text, answer + " = ")) {
+            EXPECT_EQ(parseValue(line.substr(answer.size() + 3)), value) << line;
+        }
+        for (std::string_view symbol : {"Ω", "Ｆ", "±", "％", "〜", "×", "→", "・", "／"})
+            EXPECT_EQ(hint.spoken.find(symbol), std::string::npos) << symbol << "\n" << hint.spoken;
+    }
+
+    std::string enter(Panel panel, const std::vector<std::string>& picks)
+    {
+        FakePanelView view;
+        Panels panels(view);
+        for (std::size_t i = 0; i < picks.size(); ++i)
+            panels.pick(panel, static_cast<int>(i), picks[i]);
+        panels.calculate(panel);
+        EXPECT_TRUE(view.messages().empty());
+        return view.answer(Panels::answerBox(panel));
+    }
+
+    std::string enterCode(const std::string& code)
+    {
+        std::vector<std::string> picks;
+        for (const char c : code)
+            picks.emplace_back(1, c);
+        return enter(code.size() == 3 ? Panel::ThreeChar : Panel::FourChar, picks);
+    }
+
+    // What the marking answers and the hint it carries.
+    std::pair<std::string, Hint> read(Panel panel, const std::vector<std::string>& picks)
+    {
+        FakePanelView view;
+        Panels panels(view);
+        for (std::size_t i = 0; i < picks.size(); ++i)
+            panels.pick(panel, static_cast<int>(i), picks[i]);
+        panels.calculate(panel);
+        const Control box = Panels::answerBox(panel);
+        return {view.answer(box), view.wholeHint(box)};
+    }
+
+    void everyBandMarking(Panel panel, int bands)
+    {
+        int codes = 1;
+        for (int i = 0; i < bands; ++i)
+            codes *= 10;
+        for (int code = 0; code < codes; ++code) {
+            std::vector<std::string> picks;
+            for (int i = bands - 1, rest = code; i >= 0; --i, rest /= 10)
+                picks.insert(picks.begin(),
+                             std::string(kDigitColours[static_cast<std::size_t>(rest % 10)].text));
+            const auto [answer, hint] = read(panel, picks);
+            checkHint(hint, answer, std::to_string(code));
+            if (HasFatalFailure() || HasFailure())
+                return;
+        }
+    }
+
+    void everyChipMarking(int length)
+    {
+        int codes = 1;
+        for (int i = 0; i < length; ++i)
+            codes *= static_cast<int>(kChipCharacters.size());
+        for (int code = 0; code < codes; ++code) {
+            std::vector<std::string> picks;
+            int markers = 0;
+            for (int i = 0, rest = code; i < length; ++i, rest /= 12) {
+                picks.emplace_back(kChipCharacters[static_cast<std::size_t>(rest % 12)]);
+                markers += rest % 12 >= 10 ? 1 : 0;
+            }
+            if (markers > 1)
+                continue; // refused: no answer, no hint
+            const auto [answer, hint] =
+                read(length == 3 ? Panel::ThreeChar : Panel::FourChar, picks);
+            std::string printed;
+            for (const std::string& p : picks)
+                printed += p;
+            EXPECT_TRUE(std::holds_alternative<ChipPart>(hint.part));
+            if (const auto* chip = std::get_if<ChipPart>(&hint.part)) {
+                EXPECT_EQ(chip->code, printed);
+            }
+            checkHint(hint, answer, printed);
+            if (HasFailure())
+                return;
+        }
+    }
+};
+
+TEST_F(OtherMarkingsRoundTrip, EveryFourBandMarking)
+{
+    everyBandMarking(Panel::FourBandOhms, 3);
+    everyBandMarking(Panel::FourBandFarads, 3);
+}
+
+TEST_F(OtherMarkingsRoundTrip, EveryFiveBandMarking)
+{
+    everyBandMarking(Panel::FiveBand, 4);
+}
+
+TEST_F(OtherMarkingsRoundTrip, EveryChipMarking)
+{
+    everyChipMarking(3);
+    everyChipMarking(4);
+}
+
+// Where a notation writes the value exactly it is listed, and nowhere else.
+TEST(OtherMarkingsTest, ListedExactlyWhereTheMarkingWritesTheValue)
+{
+    struct Case
+    {
+        DecimalValue value;
+        std::optional<std::vector<int>> four, five;
+        std::optional<std::string> chip3, chip4, eia96;
+    };
+    const std::vector<Case> cases{
+        {{1, 4}, std::vector<int>{1, 0, 3}, std::vector<int>{1, 0, 0, 2}, "103", "1002", "01C"},
+        {{1, 1}, std::vector<int>{1, 0, 0}, std::nullopt, "100", "10R0", "01X"},
+        {{47, -1}, std::nullopt, std::nullopt, "4R7", "4R70", std::nullopt}, // no gold multiplier
+        {{47, 0}, std::vector<int>{4, 7, 0}, std::nullopt, "470", "47R0", std::nullopt},
+        {{1, -1}, std::nullopt, std::nullopt, "R10", "R100", "01Z"},
+        {{1, -2}, std::nullopt, std::nullopt, "R01", "R010", std::nullopt},
+        {{1, -3}, std::nullopt, std::nullopt, std::nullopt, "R001", std::nullopt},
+        {{976, 5}, std::nullopt, std::vector<int>{9, 7, 6, 5}, std::nullopt, "9765", "96F"},
+        {{976, 6}, std::nullopt, std::vector<int>{9, 7, 6, 6}, std::nullopt, "9766", std::nullopt},
+        {{99, 9}, std::vector<int>{9, 9, 9}, std::vector<int>{9, 9, 0, 8}, "999", "9908", std::nullopt},
+        {{999, 9}, std::nullopt, std::vector<int>{9, 9, 9, 9}, std::nullopt, "9999", std::nullopt},
+        {{1, 11}, std::nullopt, std::vector<int>{1, 0, 0, 9}, std::nullopt, "1009", std::nullopt},
+        {{1, 12}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {{215, 1}, std::nullopt, std::vector<int>{2, 1, 5, 1}, std::nullopt, "2151", "33B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value.significand) + "e" + std::to_string(c.value.exponent));
+        EXPECT_EQ(bandsFor(c.value, 2), c.four);
+        EXPECT_EQ(bandsFor(c.value, 3), c.five);
+        EXPECT_EQ(chipCodeFor(c.value, 3), c.chip3);
+        EXPECT_EQ(chipCodeFor(c.value, 4), c.chip4);
+        EXPECT_EQ(eia96CodeFor(c.value), c.eia96);
     }
 }
 
