@@ -980,7 +980,12 @@ TEST(OtherMarkingsTest, ListedExactlyWhereTheMarkingWritesTheValue)
         {{1, -3}, std::nullopt, std::nullopt, std::nullopt, "R001", std::nullopt},
         {{976, 5}, std::nullopt, std::vector<int>{9, 7, 6, 5}, std::nullopt, "9765", "96F"},
         {{976, 6}, std::nullopt, std::vector<int>{9, 7, 6, 6}, std::nullopt, "9766", std::nullopt},
-        {{99, 9}, std::vector<int>{9, 9, 9}, std::vector<int>{9, 9, 0, 8}, "999", "9908", std::nullopt},
+        {{99, 9},
+         std::vector<int>{9, 9, 9},
+         std::vector<int>{9, 9, 0, 8},
+         "999",
+         "9908",
+         std::nullopt},
         {{999, 9}, std::nullopt, std::vector<int>{9, 9, 9, 9}, std::nullopt, "9999", std::nullopt},
         {{1, 11}, std::nullopt, std::vector<int>{1, 0, 0, 9}, std::nullopt, "1009", std::nullopt},
         {{1, 12}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
@@ -994,6 +999,172 @@ TEST(OtherMarkingsTest, ListedExactlyWhereTheMarkingWritesTheValue)
         EXPECT_EQ(chipCodeFor(c.value, 4), c.chip4);
         EXPECT_EQ(eia96CodeFor(c.value), c.eia96);
     }
+}
+
+// --- nearest standard values and likely misreadings ---------------------------
+
+struct RuleCase
+{
+    std::string_view name;
+    Panel panel;
+    std::vector<std::string_view> picks;
+    std::string_view tolerance; // AR_RANK2 or AR5_RANK2; empty for none
+    std::string_view rank;      // AR_RANK1; empty for none
+    std::string_view nearest;   // the nearest-values line; empty: none
+    std::vector<std::string_view> misreadings;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadingRuleTest : public ::testing::TestWithParam<RuleCase>
+{
+};
+
+TEST_P(ReadingRuleTest, OnlyWhenTheValueIsNotInItsSeries)
+{
+    const RuleCase& c = GetParam();
+    FakePanelView view;
+    Panels panels(view);
+    for (std::size_t i = 0; i < c.picks.size(); ++i)
+        panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
+    if (!c.tolerance.empty())
+        panels.pickTolerance(c.panel, c.tolerance);
+    if (!c.rank.empty()) {
+        ASSERT_TRUE(view.selectText(Control::AR_RANK1, c.rank));
+        panels.four.AR_RANK1_Click();
+    }
+    panels.calculate(c.panel);
+    const std::string hint = view.hint(Panels::answerBox(c.panel));
+    std::vector<std::string> found;
+    for (const std::string& line : linesOf(hint))
+        if (line.find("にない値：") != std::string::npos)
+            found.push_back(line);
+    EXPECT_EQ(found, c.nearest.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{std::string(c.nearest)});
+    const std::vector<std::string> misreadings = linesStarting(hint, "見間違いかも：");
+    EXPECT_EQ(misreadings, std::vector<std::string>(c.misreadings.begin(), c.misreadings.end()));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReadingRuleTest,
+    ::testing::Values(
+        RuleCase{"grey_for_white_gives_e12", Panel::FourBandOhms, {"橙 3", "灰 8", "赤 2"}, "金", "",
+                 "E24（許容差±5％）にない値：近いのは 3.6KΩ と 3.9KΩ",
+                 {"見間違いかも：第２色が白なら 3.9KΩ（E12、E24）"}},
+        RuleCase{"red_for_brown_in_the_first_band", Panel::FourBandOhms, {"赤 2", "灰 8", "赤 2"}, "", "",
+                 "E24（4本帯の通例）にない値：近いのは 2.7KΩ と 3KΩ",
+                 {"見間違いかも：第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
+        RuleCase{"blue_for_violet_under_poor_light", Panel::FourBandOhms, {"紫 7", "赤 2", "赤 2"}, "金", "",
+                 "E24（許容差±5％）にない値：近いのは 6.8KΩ と 7.5KΩ",
+                 {"見間違いかも：第１色が青なら 6.2KΩ（E24）"}},
+        RuleCase{"no_confusable_colour", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "",
+                 "E24（4本帯の通例）にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
+        RuleCase{"in_its_series_nothing_more", Panel::FourBandOhms, {"茶 1", "灰 8", "赤 2"}, "金", "", "", {}},
+        RuleCase{"e12_value_with_silver", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "銀", "", "", {}},
+        RuleCase{"e24_value_with_silver", Panel::FourBandOhms, {"茶 1", "茶 1", "赤 2"}, "銀", "",
+                 "E12（許容差±10％）にない値：近いのは 1KΩ と 1.2KΩ",
+                 {"見間違いかも：第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
+        RuleCase{"e96_value_suspect_with_gold", Panel::FiveBand, {"赤 2", "茶 1", "緑 5", "茶 1"}, "金", "",
+                 "E24（許容差±5％）にない値：近いのは 2KΩ と 2.2KΩ", {}},
+        RuleCase{"e96_value_fine_without_tolerance", Panel::FiveBand, {"赤 2", "茶 1", "緑 5", "茶 1"}, "", "", "", {}},
+        RuleCase{"at_most_three_smallest_series_first", Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"}, "緑", "",
+                 "E192（許容差±0.5％）にない値：近いのは 2.18KΩ と 2.21KΩ",
+                 {"見間違いかも：第１色が茶なら 1.2KΩ（E12、E24、E192）",
+                  "見間違いかも：第２色が茶なら 2.1KΩ（E96、E192）",
+                  "見間違いかも：第１色が橙なら 3.2KΩ（E192）"}},
+        RuleCase{"next_decade_above", Panel::FiveBand, {"白 9", "白 9", "白 9", "黒 0"}, "", "",
+                 "E96（5本帯の通例）にない値：近いのは 976Ω と 1KΩ", {}},
+        RuleCase{"rank_letter_j", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "金、黒",
+                 "E24（ランクJは±5％）にない値：近いのは 4.3ｎＦ と 4.7ｎＦ", {}},
+        RuleCase{"rank_letter_m", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "黒、茶",
+                 "E6（ランクMは±20％）にない値：近いのは 3.3ｎＦ と 4.7ｎＦ", {}},
+        RuleCase{"rank_letter_z_wider_than_any_colour", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "白、なし",
+                 "E3（ランクZ）にない値：近いのは 2.2ｎＦ と 4.7ｎＦ", {}},
+        RuleCase{"picofarads_below_ten_take_the_usual_series", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑", "",
+                 "E24（4本帯の通例）にない値：近いのは 3.9ｐＦ と 4.3ｐＦ", {}},
+        RuleCase{"zero_ohm_jumper", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金", "", "", {}},
+        RuleCase{"three_char_chip", Panel::ThreeChar, {"1", "R", "4"}, "", "",
+                 "E24（3桁表示の通例）にない値：近いのは 1.3Ω と 1.5Ω", {}},
+        RuleCase{"four_char_chip", Panel::FourChar, {"1", "0", "3", "0"}, "", "",
+                 "E96（4桁表示の通例）にない値：近いのは 102Ω と 105Ω", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// --- the spoken text and the drawings --------------------------------------------
+
+TEST(SpokenTextTest, SymbolsInWords)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"4.7KΩ", "4.7キロオーム"},
+        {"1MΩ 〜 2GΩ", "1メガオームから2ギガオーム"},
+        {"0.47Ω", "0.47オーム"},
+        {"許容差 ±5％：800ｐＦ 〜 1.2ｎＦ",
+         "許容差 プラスマイナス5パーセント：800ピコファラドから1.2ナノファラド"},
+        {"100ｎＦ = 0.1μＦ", "100ナノファラド、イコール 0.1マイクロファラド"},
+        {"茶1・黒0・橙×1K = 10KΩ", "茶1、黒0、橙かける1キロ、イコール 10キロオーム"},
+        {"4L7：L は小数点で ×1M → 4.7MΩ", "4L7：L は小数点で かける1メガ、4.7メガオーム"},
+        {"色帯：4本帯 茶・黒・橙／5本帯 茶・黒・黒・赤",
+         "色帯：4本帯 茶、黒、橙、5本帯 茶、黒、黒、赤"},
+        {"見間違いかも：第２色が白なら 3.9KΩ（E12、E24）",
+         "見間違いかも：第２色が白なら 3.9キロオーム、E12、E24"},
+        // letters of codes and series stay letters
+        {"チップ表示：103／EIA-96 01C", "チップ表示：103、EIA-96 01C"},
+    };
+    for (const auto& [text, spoken] : cases)
+        EXPECT_EQ(spokenText(text), spoken) << text;
+}
+
+TEST(HintDrawingTest, ThePartAsPickedAndTurnedRoundWhenReadFromTheOtherEnd)
+{
+    FakePanelView view;
+    Panels panels(view);
+    pickBands(panels, Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"});
+    panels.four.AR_SUM_Click();
+    const auto banded = [](const PartDrawing& drawing) {
+        EXPECT_TRUE(std::holds_alternative<BandedPart>(drawing));
+        return std::holds_alternative<BandedPart>(drawing) ? std::get<BandedPart>(drawing)
+                                                           : BandedPart{};
+    };
+    BandedPart part = banded(view.wholeHint(Control::ANS_AR).part);
+    EXPECT_EQ(part.body, BandedPart::Body::CarbonFilm);
+    EXPECT_EQ(part.bands, (std::vector<std::string_view>{"茶", "黒", "赤"}));
+    EXPECT_EQ(part.tolerance, "");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(view.wholeHint(Control::ANS_AR).turned));
+
+    // Gold cannot start a reading: no other end, no turned part.
+    panels.pickTolerance(Panel::FourBandOhms, "金");
+    EXPECT_EQ(banded(view.wholeHint(Control::ANS_AR).part).tolerance, "金");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(view.wholeHint(Control::ANS_AR).turned));
+
+    // Brown at both ends: 12Ω with a brown tolerance band from the other end.
+    panels.pickTolerance(Panel::FourBandOhms, "茶");
+    const Hint& hint = view.wholeHint(Control::ANS_AR);
+    ASSERT_NE(hint.text.find("逆から読むと：12Ω"), std::string::npos);
+    part = banded(hint.turned);
+    EXPECT_EQ(part.body, BandedPart::Body::CarbonFilm);
+    EXPECT_EQ(part.bands, (std::vector<std::string_view>{"茶", "赤", "黒"}));
+    EXPECT_EQ(part.tolerance, "茶");
+
+    // The 5-band part is metal film, turned round the same way.
+    pickBands(panels, Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"});
+    panels.pickTolerance(Panel::FiveBand, "緑");
+    panels.five.AR5_SUM_Click();
+    const Hint& five = view.wholeHint(Control::ANS_AR5);
+    EXPECT_EQ(banded(five.part).body, BandedPart::Body::MetalFilm);
+    EXPECT_EQ(banded(five.part).bands, (std::vector<std::string_view>{"赤", "赤", "黒", "茶"}));
+    part = banded(five.turned);
+    EXPECT_EQ(part.body, BandedPart::Body::MetalFilm);
+    EXPECT_EQ(part.bands, (std::vector<std::string_view>{"緑", "茶", "黒", "赤"}));
+    EXPECT_EQ(part.tolerance, "赤");
+
+    // A band change takes the drawings with the hint.
+    panels.pick(Panel::FiveBand, 0, "橙 3");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(view.wholeHint(Control::ANS_AR5).part));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(view.wholeHint(Control::ANS_AR5).turned));
 }
 
 } // namespace
