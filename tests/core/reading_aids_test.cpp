@@ -221,7 +221,8 @@ struct Panels
 };
 
 // The hint a box carries after the case's picks, tolerance and press.
-Hint hintOf(const HintCase& c, bool toleranceFirst)
+// `rank` is an item of AR_RANK1 to pick after the tolerance, if any.
+Hint hintOf(const HintCase& c, bool toleranceFirst, std::string_view rank = {})
 {
     FakePanelView view;
     Panels panels(view);
@@ -230,6 +231,10 @@ Hint hintOf(const HintCase& c, bool toleranceFirst)
         panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
     if (toleranceFirst && !c.tolerance.empty())
         panels.pickTolerance(c.panel, c.tolerance);
+    if (!rank.empty()) {
+        EXPECT_TRUE(view.selectText(Control::AR_RANK1, rank));
+        panels.four.AR_RANK1_Click();
+    }
     panels.calculate(c.panel);
     EXPECT_TRUE(view.messages().empty());
     if (!toleranceFirst && !c.tolerance.empty()) {
@@ -1026,18 +1031,7 @@ class ReadingRuleTest : public ::testing::TestWithParam<RuleCase>
 TEST_P(ReadingRuleTest, OnlyWhenTheValueIsNotInItsSeries)
 {
     const RuleCase& c = GetParam();
-    FakePanelView view;
-    Panels panels(view);
-    for (std::size_t i = 0; i < c.picks.size(); ++i)
-        panels.pick(c.panel, static_cast<int>(i), c.picks[i]);
-    if (!c.tolerance.empty())
-        panels.pickTolerance(c.panel, c.tolerance);
-    if (!c.rank.empty()) {
-        ASSERT_TRUE(view.selectText(Control::AR_RANK1, c.rank));
-        panels.four.AR_RANK1_Click();
-    }
-    panels.calculate(c.panel);
-    const std::string hint = view.hint(Panels::answerBox(c.panel));
+    const std::string hint = hintOf({c.name, c.panel, c.picks, c.tolerance, {}}, true, c.rank).text;
     std::vector<std::string> found;
     for (const std::string& line : linesOf(hint))
         if (line.find("にない値：") != std::string::npos)
