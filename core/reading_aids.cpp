@@ -241,9 +241,18 @@ void addNearestLine(Lines& lines, const Expected& expected, DecimalValue value, 
               valueText(high, measure));
 }
 
-// The same value in the markings other than `own` ("4", "5": colour bands;
-// "3", "4c": chip codes), or the other unit and the capacitor code.
-void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, std::string_view own)
+// The marking a hint is about, so that the other markings leave it out.
+enum class Marking
+{
+    FourBand,
+    FiveBand,
+    ThreeChar,
+    FourChar,
+};
+
+// The same value in the markings other than `own`, or for a capacitance the
+// other unit and the capacitor code.
+void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, Marking own)
 {
     if (value.significand == 0)
         return;
@@ -264,20 +273,19 @@ void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, std::st
     }
     std::string bands;
     for (const int count : {2, 3}) {
-        const std::string_view name = count == 2 ? "4" : "5";
-        if (name == own)
+        if (own == (count == 2 ? Marking::FourBand : Marking::FiveBand))
             continue;
         if (const auto digits = bandsFor(value, count)) {
             if (!bands.empty())
                 bands += kMarkingSeparator;
-            bands += std::string(name) + "本帯 " + colourList(*digits);
+            bands += (count == 2 ? "4本帯 " : "5本帯 ") + colourList(*digits);
         }
     }
     if (!bands.empty())
         lines.add("色帯：" + bands);
     std::string chips;
     for (const int length : {3, 4}) {
-        if ((length == 3 ? "3" : "4c") == own)
+        if (own == (length == 3 ? Marking::ThreeChar : Marking::FourChar))
             continue;
         if (const auto code = chipCodeFor(value, length)) {
             if (!chips.empty())
@@ -571,7 +579,7 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
         hint.turned = bandedPart(other, firstAsTolerance);
     }
 
-    addOtherMarkings(lines, value, measure, fourBand ? "4" : "5");
+    addOtherMarkings(lines, value, measure, fourBand ? Marking::FourBand : Marking::FiveBand);
     hint.text = lines.text();
     hint.spoken = spokenText(hint.text);
     return hint;
@@ -614,7 +622,8 @@ Hint chipHint(std::string_view code)
         if (!inSeries(*expected.series, value))
             addNearestLine(lines, expected, value, Measure::Resistance);
     }
-    addOtherMarkings(lines, value, Measure::Resistance, length == 3 ? "3" : "4c");
+    addOtherMarkings(lines, value, Measure::Resistance,
+                     length == 3 ? Marking::ThreeChar : Marking::FourChar);
 
     Hint hint;
     hint.text = lines.text();
