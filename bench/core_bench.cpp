@@ -7,8 +7,12 @@
 #include "band_panels.h"
 #include "bench_view.h"
 #include "chip_panels.h"
+#include "reading_aids.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
 
 namespace pelquin::bench {
 namespace {
@@ -109,6 +113,30 @@ void BM_Core_Calculate4Char(benchmark::State& state)
     timePress(state, view, Control::ANS_CR4, [&] { panel.CR4_SUM_Click(); });
 }
 BENCHMARK(BM_Core_Calculate4Char);
+
+// The hint alone, as a press composes it. The 5-band reading has every line
+// a band hint can carry: tolerance, nearest values, three misreadings, the
+// other end with the part turned round, and the other markings.
+void BM_Core_HintCompose5Band(benchmark::State& state)
+{
+    const std::array<int, 4> bands{2, 2, 0, 1}; // red red black brown, green: 2.2 kΩ ±0.5 %
+    for (auto _ : state) {
+        Hint hint = bandHint(bands, Measure::Resistance, "緑");
+        benchmark::DoNotOptimize(hint.spoken.data());
+    }
+    if (bandHint(bands, Measure::Resistance, "緑").text.find("見間違いかも") == std::string::npos)
+        state.SkipWithError("the hint has no misreading line");
+}
+BENCHMARK(BM_Core_HintCompose5Band);
+
+void BM_Core_HintComposeChip(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Hint hint = chipHint("1002");
+        benchmark::DoNotOptimize(hint.spoken.data());
+    }
+}
+BENCHMARK(BM_Core_HintComposeChip);
 
 } // namespace
 } // namespace pelquin::bench

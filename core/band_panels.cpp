@@ -70,40 +70,6 @@ template <std::size_t N> std::array<int, N> bandDigits(const std::array<double, 
     return digits;
 }
 
-// The colour of a digit band without its digit: "茶" for "茶 1".
-std::string_view digitColour(int digit)
-{
-    const std::string_view text = kDigitColours[static_cast<std::size_t>(digit)].text;
-    return text.substr(0, text.find(' '));
-}
-
-// The list's own text of a tolerance colour, or the empty text for anything
-// else: the drawing keeps a view of it after the edit text has changed.
-std::string_view toleranceColour(std::string_view text)
-{
-    for (const ToleranceColour& row : kToleranceColours)
-        if (row.colour == text)
-            return row.colour;
-    return {};
-}
-
-// The hint of a band answer, with the part drawn as its bands were picked.
-template <std::size_t N>
-Hint bandAnswerHint(const std::array<double, N>& stored, Measure measure,
-                    std::string_view toleranceText, BandedPart::Body body)
-{
-    const std::array<int, N> digits = bandDigits(stored);
-    const std::string_view tolerance = toleranceColour(toleranceText);
-    Hint hint;
-    hint.text = bandHint(digits, measure, tolerance);
-    hint.spoken = hint.text;
-    BandedPart part{body, {}, tolerance};
-    for (const int digit : digits)
-        part.bands.push_back(digitColour(digit));
-    hint.part = std::move(part);
-    return hint;
-}
-
 } // namespace
 
 void FourBandPanel::AR_OM_Click(int index)
@@ -122,13 +88,14 @@ void FourBandPanel::showAnswer(Measure measure, const std::optional<std::string>
 }
 
 // The tolerance range and the other end's reading need a single tolerance
-// colour; a two-colour rank leaves AR_RANK2 empty and the hint without them.
+// colour; a two-colour rank leaves AR_RANK2 empty, and its letter only names
+// the series the value should be in.
 void FourBandPanel::updateHint()
 {
     if (m_shown)
         m_view.setHint(Control::ANS_AR,
-                       bandAnswerHint(m_AR_VAL, *m_shown, m_view.editText(Control::AR_RANK2),
-                                      BandedPart::Body::CarbonFilm));
+                       bandHint(bandDigits(m_AR_VAL), *m_shown, m_view.editText(Control::AR_RANK2),
+                                m_view.editText(Control::AR_RANK1)));
 }
 
 void FourBandPanel::AR_SUM_Click()
@@ -183,9 +150,8 @@ void FiveBandPanel::AR5_OM_Click(int index)
 void FiveBandPanel::updateHint()
 {
     if (m_shown)
-        m_view.setHint(Control::ANS_AR5, bandAnswerHint(m_AR5_VAL, Measure::Resistance,
-                                                        m_view.selectedText(Control::AR5_RANK2),
-                                                        BandedPart::Body::MetalFilm));
+        m_view.setHint(Control::ANS_AR5, bandHint(bandDigits(m_AR5_VAL), Measure::Resistance,
+                                                  m_view.selectedText(Control::AR5_RANK2)));
 }
 
 void FiveBandPanel::AR5_SUM_Click()

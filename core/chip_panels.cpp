@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace pelquin {
 
@@ -121,15 +120,11 @@ template <int N> void ChipCodePanel<N>::calculate()
 
     if (const std::optional<std::string> text = OHM_RTN(ohms)) {
         m_view.setAnswer(m_answer, *text);
-        // N - 1 digits either way: the multiplier or the point takes a position.
-        Hint hint;
-        hint.text = chipHint(code, N - 1);
-        hint.spoken = hint.text;
-        ChipPart part;
+        // The code as printed: what the lists show is what the value was read from.
+        std::string printed;
         for (int i = 0; i < N; ++i)
-            part.code += m_view.selectedText(list(i));
-        hint.part = std::move(part);
-        m_view.setHint(m_answer, hint);
+            printed += m_view.selectedText(list(i));
+        m_view.setHint(m_answer, chipHint(printed));
     }
 }
 

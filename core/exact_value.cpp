@@ -31,26 +31,16 @@ DecimalValue bandValue(std::span<const int> bands)
     return {significand, bands.back()};
 }
 
-std::string valueText(DecimalValue value, Measure measure)
+std::string numberText(DecimalValue value)
 {
-    static constexpr std::array<std::string_view, 4> ohms{kOhm, kKiloOhm, kMegaOhm, kGigaOhm};
-    static constexpr std::array<std::string_view, 4> farads{kPicoFarad, kNanoFarad, kMicroFarad,
-                                                            kMilliFarad};
-    const auto& units = measure == Measure::Resistance ? ohms : farads;
-    if (value.significand == 0)
-        return "0" + std::string(units[0]);
-
     const std::string digits = digitsOf(value.significand);
     const int length = static_cast<int>(digits.size());
-    // The value lies in [10^order, 10^(order + 1)); each unit spans three orders.
-    const int order = length - 1 + value.exponent;
-    const int range = std::clamp(order / 3, 0, 3);
-    const int shift = value.exponent - 3 * range;
-
+    const int shift = value.exponent;
     std::string text;
     std::string fraction;
-    if (shift >= 0) {
-        text = digits + std::string(static_cast<std::size_t>(shift), '0');
+    if (value.significand == 0 || shift >= 0) {
+        text = value.significand == 0 ? "0"
+                                      : digits + std::string(static_cast<std::size_t>(shift), '0');
     } else if (length + shift <= 0) {
         text = "0";
         fraction = std::string(static_cast<std::size_t>(-(length + shift)), '0') + digits;
@@ -62,7 +52,24 @@ std::string valueText(DecimalValue value, Measure measure)
         fraction.pop_back();
     if (!fraction.empty())
         text += "." + fraction;
-    return text + std::string(units[static_cast<std::size_t>(range)]);
+    return text;
+}
+
+std::string valueText(DecimalValue value, Measure measure)
+{
+    static constexpr std::array<std::string_view, 4> ohms{kOhm, kKiloOhm, kMegaOhm, kGigaOhm};
+    static constexpr std::array<std::string_view, 4> farads{kPicoFarad, kNanoFarad, kMicroFarad,
+                                                            kMilliFarad};
+    const auto& units = measure == Measure::Resistance ? ohms : farads;
+    if (value.significand == 0)
+        return "0" + std::string(units[0]);
+
+    // The value lies in [10^order, 10^(order + 1)); each unit spans three orders.
+    const int length = static_cast<int>(digitsOf(value.significand).size());
+    const int order = length - 1 + value.exponent;
+    const int range = std::clamp(order / 3, 0, 3);
+    return numberText({value.significand, value.exponent - 3 * range}) +
+           std::string(units[static_cast<std::size_t>(range)]);
 }
 
 } // namespace pelquin

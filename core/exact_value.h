@@ -36,6 +36,10 @@ std::string digitsOf(std::uint64_t n);
 // band is the power of ten ({4, 7, 2} is 47 × 10^2).
 DecimalValue bandValue(std::span<const int> bands);
 
+// The number digit for digit, with no trailing zero after the point and no
+// unit: {1, -1} is "0.1", {47, 3} is "47000".
+std::string numberText(DecimalValue value);
+
 // The value as the panels write it: the number in the unit range OHM_RTN or
 // PF_RTN would pick, then the unit ("4.465KΩ", "800ｐＦ"), with every digit of
 // the value and no trailing zero after the point. Values from 10^12 up stay in

@@ -2,11 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading aids: the hint an answer box carries beside its answer. It tells
-// whether the value is one that parts are made in (the E-series of IEC 60063),
-// what range the picked tolerance allows, and, for colour bands, what the same
-// bands say when read from the other end of the part. The answer text itself
-// never changes; the hint is one more line of help per fact, in Japanese.
+// Reading aids: the hint an answer box carries beside its answer, one short
+// line per fact, in Japanese: how the marking gives the value, whether the
+// value is one that parts are made in (the E-series of IEC 60063), what range
+// the picked tolerance allows, the nearest standard values and the likely
+// misreadings when the value is not in the series its tolerance calls for,
+// what colour bands say read from the other end, and the same value in the
+// other markings. The answer text itself never changes.
 //
 // Everything here works on exact decimal values (exact_value.h), never on
 // doubles, so a range such as 4.68825KΩ 〜 4.71175KΩ is written digit for digit
@@ -14,8 +16,10 @@
 #pragma once
 
 #include "exact_value.h"
+#include "hint.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,19 +84,36 @@ inline constexpr std::array<ESeries, 7> kESeries{{
     {"E192", 3, kE192},
 }};
 
-// Names of the series that hold the value's significant digits, coarsest
-// first. `digits` is how many digits the marking carries, and so the most the
-// significand has: a three-digit marking is also looked up in E48, E96 and
-// E192. Zero is in none.
-std::vector<std::string_view> seriesHolding(DecimalValue value, int digits);
+// Names of the series that hold the value, coarsest first. A value is in
+// every series that holds its significant digits, whatever the marking it came
+// from: 1.0 from two digit bands is the 1.00 of E48, E96 and E192 too. Zero is
+// in none.
+std::vector<std::string_view> seriesHolding(DecimalValue value);
+
+// The same value in the other markings, each only where it writes the value
+// exactly, else nothing:
+// - the digits of colour bands, the multiplier last, for `digitBands` digit
+//   bands (2: the 4-band marking, 3: the 5-band marking), with a first band
+//   that is not black, as real parts are marked;
+std::optional<std::vector<int>> bandsFor(DecimalValue value, int digitBands);
+// - the printed code of a chip of `length` characters ("103", "4R7", "1002");
+std::optional<std::string> chipCodeFor(DecimalValue value, int length);
+// - the EIA-96 code of a value in E96: the entry's number, then the multiplier
+//   letter (Z ×0.001, Y ×0.01, X ×0.1, A ×1 … F ×100000): 10KΩ is "01C".
+std::optional<std::string> eia96CodeFor(DecimalValue value);
+
+// The text for a screen reader: the unit symbols, ±, ％, 〜 and the signs of
+// the working written in words ("4.7キロオーム", "プラスマイナス5パーセント").
+std::string spokenText(std::string_view text);
 
 // The hint of a colour-band answer. `bands` are the digit bands followed by
-// the multiplier band; `toleranceColour` is the text of the tolerance list
-// (empty when none is picked).
-std::string bandHint(std::span<const int> bands, Measure measure, std::string_view toleranceColour);
+// the multiplier band; `toleranceColour` is the text of the tolerance list and
+// `rankItem` that of the two-colour rank list (each empty when none is picked).
+// Two digit bands are the 4-band marking, three the 5-band one.
+Hint bandHint(std::span<const int> bands, Measure measure, std::string_view toleranceColour,
+              std::string_view rankItem = {});
 
-// The hint of a chip-code answer, from the code text the panel composed
-// ("10E3", "4.7", ".47"): its E-series line only.
-std::string chipHint(std::string_view code, int digits);
+// The hint of a chip-code answer, from the code as printed ("4R7", "1002").
+Hint chipHint(std::string_view code);
 
 } // namespace pelquin

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <ostream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pelquin {
 namespace {
@@ -89,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "123.45678901234567M\u03A9",
                  "123.45678901234567\u03BC\uFF26"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The number alone, as the other-unit line writes it: no unit, every digit.
+TEST(NumberTextTest, EveryDigitAndNoTrailingZeroAfterThePoint)
+{
+    const std::vector<std::pair<DecimalValue, std::string_view>> cases{
+        {{1, -1}, "0.1"},   {{47, 3}, "47000"},  {{0, 5}, "0"},    {{1234, -2}, "12.34"},
+        {{5, -3}, "0.005"}, {{2200, -3}, "2.2"}, {{100, -2}, "1"}, {{999, 0}, "999"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numberText(value), text) << value.significand << "e" << value.exponent;
+}
 
 TEST(BandValueTest, DigitBandsThenThePowerOfTen)
 {
