@@ -90,14 +90,19 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/windows/pelquin.nsi.in
 # Which release the folder holds, for the checks of scripts/windows-package-tests.sh.
 configure_file(${PELQUIN_IDENTITY_FILE} ${pelquin_packages}/pelquin_identity.txt COPYONLY)
 
+# The readme's Japanese file name: under the C locale (a fresh system, CI's chroot)
+# makensis crashes on it and CMake's tar cannot read it, so both run under C.UTF-8,
+# which every glibc since 2.35 has built in.
+set(pelquin_utf8 ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8)
+
 add_custom_command(OUTPUT ${PELQUIN_INSTALLER}
-  COMMAND ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi
+  COMMAND ${pelquin_utf8} ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi
   DEPENDS ${pelquin_staged} ${pelquin_packages}/pelquin.nsi pelquin
   COMMENT "Making the installer ${pelquin_package}-setup.exe")
 
 add_custom_command(OUTPUT ${pelquin_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${pelquin_zip}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${pelquin_zip} --format=zip -- ${pelquin_package}
+  COMMAND ${pelquin_utf8} ${CMAKE_COMMAND} -E tar cf ${pelquin_zip} --format=zip -- ${pelquin_package}
   WORKING_DIRECTORY ${pelquin_packages}
   DEPENDS ${pelquin_staged}
   COMMENT "Making the portable ${pelquin_package}.zip")
