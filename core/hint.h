@@ -44,8 +44,6 @@ struct Hint
     std::string spoken; // the same for a screen reader, the symbols in words
     PartDrawing part;   // nothing, a banded part or a chip
     PartDrawing turned; // the part turned round, when the hint reads it from the other end
-
-    bool empty() const { return text.empty(); }
 };
 
 } // namespace pelquin
