@@ -157,8 +157,20 @@ pass "installer: PE32+, carrying the zip's four files"
 
 step "Wine prefix in $WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
-# The Windows path that a Windows variable names.
-win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+# The Windows path that a Windows variable names. Asked again when Wine fails to answer:
+# a client started just as the previous wineserver exits can lose its connection
+# ("wine client error:0: recvmsg: Connection reset by peer", seen once in CI).
+win_folder() {
+    local value
+    for _ in 1 2 3; do
+        if value=$(wine cmd /c echo "%$1%" | tr -d '\r') && [ -n "$value" ]; then
+            printf '%s\n' "$value"
+            return 0
+        fi
+        sleep 1
+    done
+    fail "Wine did not name the folder %$1%"
+}
 
 # The prefix as files and registry keys, to compare before an install and after its
 # uninstall. Left out: the temporary folders, where the uninstaller runs a copy of itself
