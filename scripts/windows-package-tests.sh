@@ -157,20 +157,16 @@ pass "installer: PE32+, carrying the zip's four files"
 
 step "Wine prefix in $WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
-# The Windows path that a Windows variable names. Asked again when Wine fails to answer:
-# a client started just as the previous wineserver exits can lose its connection
-# ("wine client error:0: recvmsg: Connection reset by peer", seen once in CI).
-win_folder() {
-    local value
-    for _ in 1 2 3; do
-        if value=$(wine cmd /c echo "%$1%" | tr -d '\r') && [ -n "$value" ]; then
-            printf '%s\n' "$value"
-            return 0
-        fi
-        sleep 1
-    done
-    fail "Wine did not name the folder %$1%"
+# Waits until every Wine program of the prefix has ended and its wineserver is gone. A
+# client started just as that server exits can lose its connection ("wine client error:0:
+# recvmsg: Connection reset by peer", seen twice in CI after `wineserver -w`), so the next
+# Wine program starts a moment later.
+settle() {
+    wineserver -w
+    sleep 1
 }
+# The Windows path that a Windows variable names.
+win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 
 # The prefix as files and registry keys, to compare before an install and after its
 # uninstall. Left out: the temporary folders, where the uninstaller runs a copy of itself
@@ -194,7 +190,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -mu
     -o "$work/licence_page.exe" tests/windows_package/licence_page.cpp
 timeout 120 wine "$work/licence_page.exe" "$installer" >"$work/licence_page.txt" ||
     fail "the installer showed no licence page"
-wineserver -w
+settle
 words() { tr -s '[:space:]' '\n' | grep .; }
 cmp -s <(words <"$work/licence_page.txt") <(words <"$licence") ||
     fail "the licence page does not show the GPL text ($(wc -c <"$work/licence_page.txt") bytes shown)"
@@ -216,7 +212,7 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     start=$(date +%s)
     # shellcheck disable=SC2086 # the options are words of their own
     timeout 120 wine "$installer" $options || fail "the silent install failed"
-    wineserver -w
+    settle
     echo "installed in $(($(date +%s) - start)) s"
     (cd "$dir" && ls -A | sort) >"$work/installed.list"
     printf '%s\n' COPYING.txt THIRD-PARTY-NOTICES.txt pelquin.exe "$readme" uninstall.exe |
@@ -265,9 +261,9 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     step "silent uninstall: $kind, as the entry's QuietUninstallString has it"
     start=$(date +%s)
     # The uninstaller copies itself to the temporary folder and runs from there, so that it
-    # can remove itself: wineserver -w waits for that copy too.
+    # can remove itself: settle waits for that copy too.
     timeout 120 wine "$programs\\uninstall.exe" "/$kind" /S || fail "the silent uninstall failed"
-    wineserver -w
+    settle
     echo "uninstalled in $(($(date +%s) - start)) s"
     [ ! -e "$dir" ] || fail "$programs is still there: $(ls -A "$dir")"
     [ ! -e "$links" ] || fail "the Start-menu folder is still there: $(ls -A "$links")"
