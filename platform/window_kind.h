@@ -19,11 +19,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace pelquin::platform {
 
 // An HWND on Windows, an X11 window id elsewhere.
 using NativeWindow = std::uintptr_t;
+
+// What this layer can do for the windows of a toolkit's window system, named
+// as the toolkit names it (Qt's platform name: "xcb", "windows", "offscreen",
+// "wayland" ...). Where it cannot reach the window system behind the windows
+// (offscreen windows, or Wayland, where a client may ask for none of this),
+// it can do nothing, and the window is left as the toolkit makes it.
+struct WindowAbilities
+{
+    bool unlistedDialog = false; // makeUnlistedDialog works on its windows
+    bool askForFocus = false;    // a new window may be left unfocused; FocusRequest asks
+};
+WindowAbilities windowAbilities(std::string_view windowSystem);
 
 // Makes a top-level window an ownerless fixed dialog without a task bar
 // button. Call it before every show of the window: on Windows it also keeps
@@ -32,19 +45,42 @@ using NativeWindow = std::uintptr_t;
 // or the window system cannot be reached; the window is then left as it was.
 bool makeUnlistedDialog(NativeWindow window);
 
-// Asks for the keyboard focus for a window the program has just shown, as
-// the user's own request from the window they are working in. Call it once
-// the window system shows the window.
+// Asks once for the keyboard focus for a window the program is about to
+// show, as the user's own request from the window they are working in, at
+// the moment the window manager has taken the window on: a request before
+// that is not heard, and one later than needed lets the user's first keys go
+// to the window they came from.
 // - X11: a window manager that prevents focus stealing (openbox) gives a new
-//   window without a task bar button no focus of its own accord. The request
-//   (_NET_ACTIVE_WINDOW) carries the time of the user's last input in the
-//   active window, which the toolkit keeps in that window's _NET_WM_USER_TIME,
-//   so it counts as that input's answer and not as a window pushing itself
-//   in front.
-// - Windows: nothing to ask; a window the program shows while it is in the
-//   foreground becomes the active one.
-// False when the window is not yet managed or the window system cannot be
-// reached.
-bool askForFocus(NativeWindow window);
+//   window without a task bar button no focus of its own accord. The window
+//   is taken on when the window manager sets its WM_STATE, which the toolkit
+//   hears as a property change of the window (or, next, as its map). The
+//   request (_NET_ACTIVE_WINDOW) carries the time of the user's last input in
+//   the active window, which the toolkit keeps in that window's
+//   _NET_WM_USER_TIME, so it counts as that input's answer and not as a
+//   window pushing itself in front.
+// - Windows: not needed (windowAbilities says so); a window the program
+//   shows while it is in the foreground becomes the active one.
+class FocusRequest
+{
+public:
+    // Before the window is shown. Asks at once when the window is already
+    // managed.
+    explicit FocusRequest(NativeWindow window);
+
+    // Each native event of the toolkit's, with the name the toolkit gives
+    // their kind (Qt's "xcb_generic_event_t"). True once the request is made.
+    bool notice(std::string_view eventKind, const void* event);
+
+    bool asked() const { return m_asked; }
+
+private:
+    void askIfManaged();
+
+    NativeWindow m_window;
+    // The window system's name of the mark a window manager puts on the
+    // windows it manages (X11: the atom WM_STATE).
+    std::uint32_t m_managedMark = 0;
+    bool m_asked = false;
+};
 
 } // namespace pelquin::platform

@@ -119,10 +119,21 @@ bool makeUnlistedDialog(NativeWindow handle)
     return true;
 }
 
-bool askForFocus(NativeWindow handle)
+WindowAbilities windowAbilities(std::string_view windowSystem)
 {
-    const HWND window = reinterpret_cast<HWND>(handle);
-    return window && IsWindow(window);
+    // Only Qt's windows platform has windows that are HWNDs; a window shown
+    // while the program is in the foreground gets the focus by itself.
+    return {windowSystem == "windows", false};
 }
+
+// Never needed here (above): a request is as good as made.
+FocusRequest::FocusRequest(NativeWindow window) : m_window(window), m_asked(true) {}
+
+bool FocusRequest::notice(std::string_view, const void*)
+{
+    return m_asked;
+}
+
+void FocusRequest::askIfManaged() {}
 
 } // namespace pelquin::platform

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace pelquin::platform {
@@ -195,28 +196,71 @@ bool makeUnlistedDialog(NativeWindow handle)
     return finish(connection);
 }
 
-bool askForFocus(NativeWindow handle)
+WindowAbilities windowAbilities(std::string_view windowSystem)
 {
-    const ReachedWindow reached = reach(handle);
+    // Only Qt's X11 platform has windows that are X windows of this display.
+    const bool x11 = windowSystem == "xcb";
+    return {x11, x11};
+}
+
+FocusRequest::FocusRequest(NativeWindow window) : m_window(window)
+{
+    const ReachedWindow reached = reach(window);
+    if (!reached.tree)
+        return;
+    m_managedMark = internAtom(reached.connection.get(), "WM_STATE");
+    askIfManaged();
+}
+
+bool FocusRequest::notice(std::string_view eventKind, const void* event)
+{
+    if (m_asked || m_managedMark == XCB_ATOM_NONE || eventKind != "xcb_generic_event_t" || !event)
+        return m_asked;
+    // The top bit marks an event another client sent.
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    switch (generic->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window != m_window || change->atom != m_managedMark)
+            return false;
+        break;
+    }
+    case XCB_MAP_NOTIFY:
+        if (static_cast<const xcb_map_notify_event_t*>(event)->window != m_window)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    askIfManaged();
+    return m_asked;
+}
+
+void FocusRequest::askIfManaged()
+{
+    const ReachedWindow reached = reach(m_window);
     const auto& tree = reached.tree;
     xcb_connection_t* connection = reached.connection.get();
     const xcb_window_t window = reached.window;
     // Only a window manager hands out the focus on request, and only for a
     // window it has taken on.
     if (!tree || !managedByWindowManager(connection, window))
-        return false;
+        return;
+    // Once, whatever comes of it: asking again would be a window pushing
+    // itself in front after the user has moved on.
+    m_asked = true;
     const xcb_atom_t activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
     if (activeWindow == XCB_ATOM_NONE)
-        return false;
+        return;
+    // Asked even when the window manager has already made it the active
+    // window of its own accord: the request then changes nothing.
     const xcb_window_t active =
         firstValue(connection, tree->root, activeWindow, XCB_ATOM_WINDOW, XCB_WINDOW_NONE);
-    if (active == window)
-        return true;
     const xcb_timestamp_t userTime =
-        active == XCB_WINDOW_NONE ? 0 : lastUserTime(connection, active);
+        active == XCB_WINDOW_NONE || active == window ? 0 : lastUserTime(connection, active);
     askWindowManager(connection, window, tree->root, activeWindow,
                      {kFromApplication, userTime, active, 0, 0});
-    return finish(connection);
+    finish(connection);
 }
 
 } // namespace pelquin::platform

@@ -11,7 +11,9 @@
 #include "twips.h"
 #include "window_kind.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QByteArray>
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QString>
 #include <QWindow>
 
+#include <cstddef>
 #include <string_view>
 
 namespace pelquin::ui {
@@ -97,27 +100,33 @@ const QString kUsageNotice = QStringLiteral(
     "・カラーコードの色の見え方はメーカーにより異なり、経年で退色することもあります。\n"
     "・本ソフトウェアは無保証です。使用により生じた損害について責任を負いません。");
 
-// Asks for the focus once the window system first shows the window, which
-// on X11 is after the window manager has taken it on, then goes away.
-class AskForFocusWhenShown final : public QObject
+// Hands the toolkit's native events to the platform's focus request until
+// it has asked, and goes away with the window.
+class AskForFocusOnceManaged final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit AskForFocusWhenShown(QWindow* window) : QObject(window), m_window(window)
+    explicit AskForFocusOnceManaged(QWindow* window)
+        : QObject(window), m_request(static_cast<platform::NativeWindow>(window->winId()))
     {
-        window->installEventFilter(this);
+        if (m_request.asked())
+            deleteLater();
+        else
+            QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
-            platform::askForFocus(static_cast<platform::NativeWindow>(m_window->winId()));
+        const std::string_view kind(eventType.constData(),
+                                    static_cast<std::size_t>(eventType.size()));
+        if (m_request.notice(kind, message)) {
+            QCoreApplication::instance()->removeNativeEventFilter(this);
             deleteLater();
         }
         return false;
     }
 
 private:
-    QWindow* m_window;
+    platform::FocusRequest m_request;
 };
 
 QPointer<VersionForm>& openVersionForm()
@@ -243,13 +252,12 @@ void VersionForm::showEvent(QShowEvent* event)
     // spontaneous show is the window system's own (after minimising).
     if (event->spontaneous())
         return;
-    // Only the window systems the platform layer speaks to: not offscreen,
-    // and not Wayland, where a client cannot ask for any of this.
-    const QString system = QGuiApplication::platformName();
-    if (system == QLatin1String("xcb") || system == QLatin1String("windows")) {
+    const platform::WindowAbilities can =
+        platform::windowAbilities(QGuiApplication::platformName().toStdString());
+    if (can.unlistedDialog)
         platform::makeUnlistedDialog(static_cast<platform::NativeWindow>(winId()));
-        new AskForFocusWhenShown(windowHandle());
-    }
+    if (can.askForFocus)
+        new AskForFocusOnceManaged(windowHandle());
 }
 
 void VersionForm::Form_Load()

@@ -154,7 +154,41 @@ public:
         return active.values.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.values.front();
     }
 
+    // From here on, hears the requests that clients send the window manager
+    // (EWMH client messages go to the root window, to every client that
+    // listens for its children's changes).
+    void listenForRequests() const
+    {
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, root(), XCB_CW_EVENT_MASK, &mask);
+        sync();
+    }
+
+    // How many requests `type` about `window` the server has passed on since
+    // the last call; every request it has carried out by now is counted.
+    int requestsHeard(xcb_atom_t type, xcb_window_t window) const
+    {
+        sync();
+        int heard = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                if (message->type == type && message->window == window)
+                    ++heard;
+            }
+            std::free(event);
+        }
+        return heard;
+    }
+
 private:
+    // A round trip: the events of everything the server did before it are in.
+    void sync() const
+    {
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
     int m_screen = 0;
     xcb_connection_t* m_connection;
 };
@@ -393,17 +427,24 @@ private:
     }
 };
 
-TEST_F(VersionWindowOnX11UnderAWindowManager, EscRightAfterOpeningClosesItAndLeavesTheMainWindow)
+TEST_F(VersionWindowOnX11UnderAWindowManager, EachOpeningAsksOnceForTheFocusAndEscClosesIt)
 {
-    // Several times over: a window manager may give the focus one time and
-    // not the next.
-    for (int opening = 1; opening <= 4; ++opening) {
+    const xcb_atom_t activate = m_display.atom("_NET_ACTIVE_WINDOW");
+    m_display.listenForRequests();
+    // Several times over: whether the window manager has taken the window on
+    // by its first exposure differs from one opening to the next, the more so
+    // on a busy machine.
+    for (int opening = 1; opening <= 6; ++opening) {
         SCOPED_TRACE("opening " + std::to_string(opening));
         QPointer<QWidget> form = openFromTheMenu();
         ASSERT_TRUE(form);
         const xcb_window_t window = xWindow(form);
         EXPECT_TRUE(waitFor([&] { return m_display.activeWindow() == window; }))
             << "the window manager left another window active";
+        // A request that comes late, or a second one, would be here by now.
+        QTest::qWait(300);
+        EXPECT_EQ(m_display.requestsHeard(activate, window), 1)
+            << "requests for the focus of VER_F";
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>(QStringLiteral("cmdOK")));
 
