@@ -20,6 +20,25 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+enum class Point
+{
+    None,
+    One
+};
+
+// The leading run of digits of `text`, with at most one "." among them where
+// a point is allowed.
+std::string_view leadingNumber(std::string_view text, Point allowed)
+{
+    bool point = allowed == Point::None;
+    std::size_t pos = 0;
+    while (pos < text.size() && (isDigit(text[pos]) || (text[pos] == '.' && !point))) {
+        point = point || text[pos] == '.';
+        ++pos;
+    }
+    return text.substr(0, pos);
+}
+
 // Hands a well-formed decimal text to from_chars, which rounds correctly and
 // ignores the locale. A value beyond the double range saturates to infinity
 // (or to 0 when it is too small), where from_chars would only report it.
@@ -66,32 +85,16 @@ double readDecimal(std::string_view mantissa, std::string_view exponent)
 
 double CODE_VAL(std::string_view text)
 {
-    std::size_t pos = 0;
-    bool point = false;
-    while (pos < text.size() && (isDigit(text[pos]) || (text[pos] == '.' && !point))) {
-        point = point || text[pos] == '.';
-        ++pos;
-    }
-    const std::string_view mantissa = text.substr(0, pos);
-    std::string_view exponent;
-    if (pos < text.size() && text[pos] == 'E') {
-        std::size_t end = pos + 1;
-        while (end < text.size() && isDigit(text[end]))
-            ++end;
-        exponent = text.substr(pos + 1, end - pos - 1);
-    }
+    const std::string_view mantissa = leadingNumber(text, Point::One);
+    const std::string_view rest = text.substr(mantissa.size());
+    const std::string_view exponent =
+        !rest.empty() && rest.front() == 'E' ? leadingNumber(rest.substr(1), Point::None) : "";
     return readDecimal(mantissa, exponent);
 }
 
 double DEC_VAL(std::string_view text)
 {
-    std::size_t pos = 0;
-    bool point = false;
-    while (pos < text.size() && (isDigit(text[pos]) || (text[pos] == '.' && !point))) {
-        point = point || text[pos] == '.';
-        ++pos;
-    }
-    return readDecimal(text.substr(0, pos), {});
+    return readDecimal(leadingNumber(text, Point::One), {});
 }
 
 std::string NUM_TXT(double x)
