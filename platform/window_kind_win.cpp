@@ -12,12 +12,6 @@
 // the window is about to be shown.
 #include "window_kind.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <commctrl.h>

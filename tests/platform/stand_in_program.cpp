@@ -6,9 +6,6 @@
 // command line it was given to a file named after its own path plus
 // ".started", and ends. Written under a temporary name and then renamed, so
 // a reader never sees half a file.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <string>
