@@ -9,6 +9,7 @@
 //
 // Needs an X display; PELQUIN_REQUIRE_X11=1 makes its absence a failure.
 #include "window_kind.h"
+#include "x_client.h"
 
 #include <gtest/gtest.h>
 
@@ -18,70 +19,29 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace pelquin::platform {
 namespace {
 
-struct Connection
+using test::XClient;
+
+struct Connection : XClient
 {
-    Connection() : connection(xcb_connect(nullptr, &screen)) {}
-    ~Connection() { xcb_disconnect(connection); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    xcb_window_t root() const
-    {
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-        for (int i = 0; i < screen && it.rem; ++i)
-            xcb_screen_next(&it);
-        return it.data->root;
-    }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        const auto length = static_cast<std::uint16_t>(std::strlen(name));
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, length, name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
-    }
-
     void setCardinal(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                      std::uint32_t value) const
     {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32, 1,
+        xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, property, type, 32, 1,
                             &value);
         sync();
     }
-
-    // A round trip: every event of what the server has done so far is in.
-    void sync() const
-    {
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-
-    // The events that have arrived, each freed by the caller.
-    std::vector<xcb_generic_event_t*> events() const
-    {
-        sync();
-        std::vector<xcb_generic_event_t*> arrived;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            arrived.push_back(event);
-        return arrived;
-    }
-
-    int screen = 0;
-    xcb_connection_t* connection;
 };
 
 xcb_window_t newWindow(const Connection& on, std::uint32_t eventMask)
 {
-    const xcb_window_t window = xcb_generate_id(on.connection);
-    xcb_create_window(on.connection, XCB_COPY_FROM_PARENT, window, on.root(), 0, 0, 100, 100, 0,
+    const xcb_window_t window = xcb_generate_id(on.connection());
+    xcb_create_window(on.connection(), XCB_COPY_FROM_PARENT, window, on.root(), 0, 0, 100, 100, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &eventMask);
     on.sync();
@@ -100,8 +60,8 @@ protected:
         // An X server resets when its last client leaves, and a reset one
         // takes a moment to accept the next: a client kept for the whole run
         // holds it from one test to the next.
-        static const Connection holdsTheServer;
-        if (xcb_connection_has_error(m_program.connection)) {
+        static const XClient holdsTheServer;
+        if (!m_program.connected()) {
             const char* required = std::getenv("PELQUIN_REQUIRE_X11");
             if (required && std::string_view(required) == "1")
                 FAIL() << "no X display";
@@ -116,13 +76,13 @@ protected:
         m_program.setCardinal(m_program.root(), m_program.atom("_NET_ACTIVE_WINDOW"),
                               XCB_ATOM_WINDOW, m_active);
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_manager.connection, m_manager.root(), XCB_CW_EVENT_MASK,
+        xcb_change_window_attributes(m_manager.connection(), m_manager.root(), XCB_CW_EVENT_MASK,
                                      &mask);
         m_manager.sync();
     }
     void TearDown() override
     {
-        xcb_delete_property(m_program.connection, m_program.root(),
+        xcb_delete_property(m_program.connection(), m_program.root(),
                             m_program.atom("_NET_ACTIVE_WINDOW"));
         m_program.sync();
     }
@@ -169,7 +129,7 @@ TEST_F(FocusRequestOnX11, AsksOnceWhenTheWindowManagerHasTakenTheWindowOn)
 
     // Not yet taken on: mapped (with no window manager to redirect the map),
     // a property of the toolkit's, WM_STATE withdrawn.
-    xcb_map_window(m_program.connection, m_window);
+    xcb_map_window(m_program.connection(), m_window);
     m_program.setCardinal(m_window, m_program.atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 1);
     setState(m_window, kWithdrawn);
     passEvents(request);
@@ -203,8 +163,8 @@ TEST_F(FocusRequestOnX11, AsksOnceWhenTheWindowManagerHasTakenTheWindowOn)
     // Minimised and shown again, mapped again: never a second request.
     setState(m_window, kIconic);
     setState(m_window, kNormal);
-    xcb_unmap_window(m_program.connection, m_window);
-    xcb_map_window(m_program.connection, m_window);
+    xcb_unmap_window(m_program.connection(), m_window);
+    xcb_map_window(m_program.connection(), m_window);
     passEvents(request);
     EXPECT_TRUE(requests().empty());
 }

@@ -14,6 +14,7 @@
 #include "twips.h"
 #include "version_form.h"
 #include "window_helpers.h"
+#include "x_client.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -64,41 +65,16 @@ struct Property
 };
 
 // The display as another client sees it.
-class XDisplay
+class XDisplay : public XClient
 {
 public:
-    XDisplay() : m_connection(xcb_connect(nullptr, &m_screen)) {}
-    ~XDisplay() { xcb_disconnect(m_connection); }
-    XDisplay(const XDisplay&) = delete;
-    XDisplay& operator=(const XDisplay&) = delete;
-
-    bool connected() const { return !xcb_connection_has_error(m_connection); }
-
-    xcb_window_t root() const
-    {
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-        for (int i = 0; i < m_screen && it.rem; ++i)
-            xcb_screen_next(&it);
-        return it.data->root;
-    }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        const auto length = static_cast<std::uint16_t>(std::strlen(name));
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, length, name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
-    }
-
     // 32-bit properties only, which all of these are.
     Property property(xcb_window_t window, xcb_atom_t name) const
     {
         Property result;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+            connection(),
+            xcb_get_property(connection(), 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
             nullptr);
         if (reply && reply->type != XCB_ATOM_NONE && reply->format == 32) {
             result.type = reply->type;
@@ -123,16 +99,16 @@ public:
         message.window = window;
         message.type = atom("WM_CHANGE_STATE");
         message.data.data32[0] = kIconicState;
-        xcb_send_event(m_connection, 0, root(),
+        xcb_send_event(connection(), 0, root(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
-        xcb_flush(m_connection);
+        xcb_flush(connection());
     }
 
     bool viewable(xcb_window_t window) const
     {
         xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+            connection(), xcb_get_window_attributes(connection(), window), nullptr);
         const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(reply);
         return result;
@@ -142,7 +118,7 @@ public:
     QPoint onScreen(xcb_window_t window) const
     {
         xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-            m_connection, xcb_translate_coordinates(m_connection, window, root(), 0, 0), nullptr);
+            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr);
         const QPoint result = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
         std::free(reply);
         return result;
@@ -160,7 +136,7 @@ public:
     void listenForRequests() const
     {
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes(connection(), root(), XCB_CW_EVENT_MASK, &mask);
         sync();
     }
 
@@ -168,29 +144,16 @@ public:
     // the last call; every request it has carried out by now is counted.
     int requestsHeard(xcb_atom_t type, xcb_window_t window) const
     {
-        sync();
         int heard = 0;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                if (message->type == type && message->window == window)
-                    ++heard;
-            }
+        for (xcb_generic_event_t* event : events()) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == type &&
+                message->window == window)
+                ++heard;
             std::free(event);
         }
         return heard;
     }
-
-private:
-    // A round trip: the events of everything the server did before it are in.
-    void sync() const
-    {
-        std::free(
-            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-    int m_screen = 0;
-    xcb_connection_t* m_connection;
 };
 
 xcb_window_t xWindow(const QWidget* window)
