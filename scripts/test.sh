@@ -24,6 +24,23 @@ stage() {
     "$@"
 }
 
+# ctest counts a test that reports itself skipped, or that did not run, as no failure,
+# and a GoogleTest run passes with cases that skipped themselves; every test here is
+# meant to run, so any of them fails the run. REPORT is ctest's JUnit report, with
+# each test's whole output.
+every_test_ran() {
+    local report=$1 missed
+    [ -s "$report" ] || fail "ctest wrote no report to $report"
+    missed=$(awk '/<testcase / {
+                      match($0, /name="[^"]*"/)
+                      name = substr($0, RSTART + 6, RLENGTH - 7)
+                      if ($0 ~ /status="(notrun|disabled)"/) missed[name] = 1
+                  }
+                  /\[  SKIPPED \]/ { missed[name] = 1 }
+                  END { for (name in missed) print name }' "$report" | sort)
+    [ -z "$missed" ] || fail "tests skipped or not run: $(tr '\n' ' ' <<<"$missed")(see $report)"
+}
+
 step "packages"
 scripts/deps.sh build ui test
 
@@ -42,7 +59,9 @@ for preset in dev asan clang; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     step "$preset: tests"
-    ctest --preset "$preset" -j "$jobs" --timeout 300
+    ctest --preset "$preset" -j "$jobs" --timeout 300 --test-output-size-passed 10000000 \
+        --output-junit "$PWD/build/$preset/tests.xml"
+    every_test_ran "build/$preset/tests.xml"
 done
 
 stage "fuzzing the number readers" scripts/fuzz.sh 60
