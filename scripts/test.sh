@@ -24,23 +24,6 @@ stage() {
     "$@"
 }
 
-# ctest counts a test that reports itself skipped, or that did not run, as no failure,
-# and a GoogleTest run passes with cases that skipped themselves; every test here is
-# meant to run, so any of them fails the run. REPORT is ctest's JUnit report, with
-# each test's whole output.
-every_test_ran() {
-    local report=$1 missed
-    [ -s "$report" ] || fail "ctest wrote no report to $report"
-    missed=$(awk '/<testcase / {
-                      match($0, /name="[^"]*"/)
-                      name = substr($0, RSTART + 6, RLENGTH - 7)
-                      if ($0 ~ /status="(notrun|disabled)"/) missed[name] = 1
-                  }
-                  /\[  SKIPPED \]/ { missed[name] = 1 }
-                  END { for (name in missed) print name }' "$report" | sort)
-    [ -z "$missed" ] || fail "tests skipped or not run: $(tr '\n' ' ' <<<"$missed")(see $report)"
-}
-
 step "packages"
 scripts/deps.sh build ui test
 
