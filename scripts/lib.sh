@@ -5,9 +5,9 @@
 
 # What several scripts share, sourced by them (`. "$(dirname "$0")/lib.sh"`): their
 # messages, running a command as root, apt calls that wait for another apt, this
-# machine's apt sources, waiting for a window, the Japanese locale and the program's
-# identity as the build generated it. Defines functions only; a script may define its
-# own say or fail after sourcing it.
+# machine's apt sources, waiting for a window, the Japanese locale, the program's
+# identity as the build generated it and whether a ctest run ran every test. Defines
+# functions only; a script may define its own say or fail after sourcing it.
 
 # Messages: a step heading on standard output; a line and a failure (which ends the
 # script) on standard error, so that scripts whose output is a result keep it clean.
@@ -163,4 +163,21 @@ pelquin_identity() {
     value=$(sed -n "s/^$name=//p" "$file")
     [ -n "$value" ] || fail "$file names no $name"
     printf '%s\n' "$value"
+}
+
+# ctest counts a test that reports itself skipped, or that did not run, as no failure,
+# and a GoogleTest run passes with cases that skipped themselves; every test here is
+# meant to run, so any of them fails the run. REPORT is ctest's JUnit report, with
+# each test's whole output.
+every_test_ran() {
+    local report=$1 missed
+    [ -s "$report" ] || fail "ctest wrote no report to $report"
+    missed=$(awk '/<testcase / {
+                      match($0, /name="[^"]*"/)
+                      name = substr($0, RSTART + 6, RLENGTH - 7)
+                      if ($0 ~ /status="(notrun|disabled)"/) missed[name] = 1
+                  }
+                  /\[  SKIPPED \]/ { missed[name] = 1 }
+                  END { for (name in missed) print name }' "$report" | sort)
+    [ -z "$missed" ] || fail "tests skipped or not run: $(tr '\n' ' ' <<<"$missed")(see $report)"
 }

@@ -42,7 +42,9 @@ for preset in dev asan clang; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     step "$preset: tests"
-    ctest --preset "$preset" -j "$jobs" --timeout 300
+    ctest --preset "$preset" -j "$jobs" --timeout 300 --test-output-size-passed 10000000 \
+        --output-junit "$PWD/build/$preset/tests.xml"
+    every_test_ran "build/$preset/tests.xml"
 done
 
 stage "fuzzing the number readers" scripts/fuzz.sh 60

@@ -42,8 +42,10 @@ step "windows: tests and the desktop check under Wine"
 # The test preset gives each test 120 seconds; the whole run gets 15 minutes.
 scripts/wine-session.sh bash -c '
     set -euo pipefail
-    timeout 900 ctest --preset windows -j "$1"
+    timeout 900 ctest --preset windows -j "$1" --test-output-size-passed 10000000 \
+        --output-junit "$PWD/build/windows/tests.xml"
     scripts/windows-desktop-check.sh build/windows/app/pelquin.exe build/windows/desktop-check
 ' windows-tests "$jobs"
+every_test_ran build/windows/tests.xml
 
 step "windows: all tests passed"

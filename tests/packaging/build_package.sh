@@ -11,7 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 build_dir=$1 out_dir=$2
 
-need_tools cpack dpkg-deb dpkg-shlibdeps file
+need_tools cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out_dir/cpack" >"$out_dir/cpack.log" 2>&1 ||

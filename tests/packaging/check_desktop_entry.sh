@@ -11,7 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 build_dir=$1 app_id=$2
 
-need_tools desktop-file-validate
+need_tools desktop-file-validate:desktop-file-utils
 stage_install "$build_dir"
 
 entry=$root/usr/share/applications/$app_id.desktop

@@ -11,7 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 build_dir=$1 app_id=$2 version=$3 release_date=$4
 
-need_tools appstreamcli
+need_tools appstreamcli:appstream
 stage_install "$build_dir"
 
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml

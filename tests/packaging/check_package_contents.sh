@@ -13,7 +13,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 out_dir=$1 app_id=$2 version=$3
 
-need_tools dpkg-deb
+need_tools dpkg-deb:dpkg
 deb=$out_dir/pelquin.deb root=$out_dir/root
 [ -f "$deb" ] || fail "no package at $deb (the package_build test makes it)"
 

@@ -14,11 +14,12 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 out_dir=$1 app_id=$2 version=$3 release_date=$4
 
-need_tools dpkg-deb dpkg-parsechangelog man
+need_tools dpkg-deb:dpkg dpkg-parsechangelog:dpkg-dev man:man-db
 # python3-debian's parser of the copyright format lives in Debian's own Python.
 python=/usr/bin/python3
 "$python" -c 'import debian.copyright' 2>/dev/null ||
-    skip "python3-debian is not installed (scripts/deps.sh test installs it)"
+    skip "python3's module debian is not installed: install the Debian package python3-debian" \
+        "(scripts/deps.sh test installs every test tool)"
 deb=$out_dir/pelquin.deb root=$out_dir/root
 [ -f "$deb" ] || fail "no package at $deb (the package_build test makes it)"
 doc=$root/usr/share/doc/pelquin

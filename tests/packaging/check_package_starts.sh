@@ -13,7 +13,7 @@ set -euo pipefail
 out_dir=$1
 exe=$out_dir/root/usr/bin/pelquin
 
-need_tools timeout
+need_tools timeout:coreutils
 [ -x "$exe" ] || fail "no unpacked executable at $exe (the package_build test makes it)"
 
 # Notices of the offscreen platform and of running without a session, not of

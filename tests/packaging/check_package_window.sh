@@ -14,7 +14,7 @@ out_dir=$1 app_id=$2
 exe=$out_dir/root/usr/bin/pelquin
 entry=$out_dir/root/usr/share/applications/$app_id.desktop
 
-need_tools Xvfb xauth xdotool
+need_tools Xvfb:xvfb xauth xdotool
 [ -x "$exe" ] && [ -f "$entry" ] ||
     fail "no unpacked executable or desktop entry under $out_dir/root (the package_build test makes them)"
 wm_class=$(desktop_key "$entry" StartupWMClass)

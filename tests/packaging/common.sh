@@ -13,11 +13,16 @@ readonly skip_code=77
 
 skip() { echo "SKIP: $*"; exit "$skip_code"; }
 
+# need_tools TOOL[:PACKAGE]...: PACKAGE is the Debian package that brings TOOL, when
+# it is not named TOOL.
 need_tools() {
-    local tool
+    local tool package
     for tool in "$@"; do
+        package=${tool#*:}
+        tool=${tool%%:*}
         command -v "$tool" >/dev/null 2>&1 ||
-            skip "$tool is not installed (scripts/deps.sh test installs it)"
+            skip "$tool is not installed: install the Debian package $package" \
+                "(scripts/deps.sh test installs every test tool)"
     done
 }
 

@@ -7,9 +7,16 @@
 // the panel's answers, tolerance picks and the user's own typing.
 #include "main_form_fixture.h"
 
+#include "reading_aids.h"
+
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +33,7 @@ protected:
         emit list(control)->activated(index);
     }
 
-    void press(const char* name) { named<QPushButton>(QLatin1String(name))->click(); }
+    void press(Control button) { named<QPushButton>(button)->click(); }
 
     // The hint as the mouse gets it.
     QString hint(Control box) const { return answer(box)->toolTip(); }
@@ -47,17 +54,32 @@ protected:
         return description;
     }
 
-    // The tooltip's line that starts with `prefix`; empty for none.
-    QString line(Control box, const QString& prefix) const
+    // What the core makes of the same marking is what the box carries, for
+    // the eye and for a screen reader alike; the texts themselves are the
+    // core's tests' business.
+    void expectHint(Control box, const Hint& wanted) const
     {
-        for (const QString& l : hint(box).split(u'\n'))
-            if (l.startsWith(prefix))
-                return l;
-        return {};
+        SCOPED_TRACE(controlName(box).data());
+        EXPECT_FALSE(wanted.text.empty());
+        EXPECT_EQ(hint(box), toQString(wanted.text));
+        EXPECT_EQ(spoken(box), toQString(wanted.spoken));
     }
 };
 
-const QString kFourSeven = u"E系列：E3、E6、E12、E24、E192"_s;
+// The item texts of a list as the panels receive them.
+std::string_view itemText(ItemSource source, int index)
+{
+    return listItems(source)[static_cast<std::size_t>(index)].text;
+}
+
+// The code a chip's picks spell ("4R7").
+std::string chipCode(std::initializer_list<int> picks)
+{
+    std::string code;
+    for (const int index : picks)
+        code += itemText(ItemSource::ChipCharacters, index);
+    return code;
+}
 
 TEST_F(HintTest, FourBandHintFollowsAnswersTolerancePicksAndTyping)
 {
@@ -66,22 +88,20 @@ TEST_F(HintTest, FourBandHintFollowsAnswersTolerancePicksAndTyping)
         EXPECT_EQ(hint(box), QString()) << controlName(box);
 
     // yellow violet red
+    const std::array bands{4, 7, 2};
     pick(Control::AR_OM_0, 4);
     pick(Control::AR_OM_1, 7);
     pick(Control::AR_OM_2, 2);
-    press("AR_SUM");
+    press(Control::AR_SUM);
     ASSERT_EQ(answer(Control::ANS_AR)->text(), u"4.7KΩ"_s);
-    EXPECT_EQ(hint(Control::ANS_AR), u"黄4・紫7・赤×100 = 4.7KΩ\n"_s + kFourSeven +
-                                         u"\n色帯：5本帯 黄・紫・黒・茶\nチップ表示：472／4701"_s);
-    EXPECT_EQ(spoken(Control::ANS_AR),
-              u"黄4、紫7、赤かける100、イコール 4.7キロオーム\n"_s + kFourSeven +
-                  u"\n色帯：5本帯 黄、紫、黒、茶\nチップ表示：472、4701"_s);
+    const Hint untoleranced = bandHint(bands, Measure::Resistance, {});
+    expectHint(Control::ANS_AR, untoleranced);
 
     pick(Control::AR_RANK2, 0); // gold
-    EXPECT_EQ(line(Control::ANS_AR, u"許容差"_s), u"許容差 ±5％：4.465KΩ 〜 4.935KΩ"_s);
-    EXPECT_TRUE(
-        spoken(Control::ANS_AR)
-            .contains(u"許容差 プラスマイナス5パーセント：4.465キロオームから4.935キロオーム"_s));
+    const Hint gold =
+        bandHint(bands, Measure::Resistance, itemText(ItemSource::ToleranceColours, 0));
+    EXPECT_NE(gold.text, untoleranced.text);
+    expectHint(Control::ANS_AR, gold);
     EXPECT_EQ(answer(Control::ANS_AR_RK)->toolTip(), QString());
 
     // The user's own text is not what the hint describes.
@@ -93,8 +113,9 @@ TEST_F(HintTest, FourBandHintFollowsAnswersTolerancePicksAndTyping)
     pick(Control::AR_RANK2, 1); // silver
     EXPECT_EQ(hint(Control::ANS_AR), QString());
 
-    press("AR_SUM");
-    EXPECT_EQ(line(Control::ANS_AR, u"許容差"_s), u"許容差 ±10％：4.23KΩ 〜 5.17KΩ"_s);
+    press(Control::AR_SUM);
+    expectHint(Control::ANS_AR,
+               bandHint(bands, Measure::Resistance, itemText(ItemSource::ToleranceColours, 1)));
 
     // A band change clears the answer and its hint.
     pick(Control::AR_OM_2, 3);
@@ -112,42 +133,33 @@ TEST_F(HintTest, FiveBandAndChipBoxesCarryTheirOwnHints)
     pick(Control::AR5_OM_1, 0);
     pick(Control::AR5_OM_2, 0);
     pick(Control::AR5_OM_3, 2);
-    press("AR5_SUM");
+    press(Control::AR5_SUM);
     ASSERT_EQ(answer(Control::ANS_AR5)->text(), u"10KΩ"_s);
     pick(Control::AR5_RANK2, 3);
-    EXPECT_EQ(hint(Control::ANS_AR5), u"茶1・黒0・黒0・赤×100 = 10KΩ\n"
-                                      u"E系列：E3、E6、E12、E24、E48、E96、E192\n"
-                                      u"許容差 ±1％：9.9KΩ 〜 10.1KΩ\n"
-                                      u"逆から読むと：120Ω（E12、E24、E192）\n"
-                                      u"色帯：4本帯 茶・黒・橙\n"
-                                      u"チップ表示：103／1002／EIA-96 01C"_s);
-    EXPECT_TRUE(spoken(Control::ANS_AR5).contains(u"逆から読むと：120オーム、E12、E24、E192"_s));
+    expectHint(Control::ANS_AR5, bandHint(std::array{1, 0, 0, 2}, Measure::Resistance,
+                                          itemText(ItemSource::ToleranceColours, 3)));
 
     // 4 R 7 and 4 7 5 0
     pick(Control::CR_OM_0, 4);
     pick(Control::CR_OM_1, 10);
     pick(Control::CR_OM_2, 7);
-    press("CR_SUM");
-    EXPECT_EQ(hint(Control::ANS_CR),
-              u"4R7：R は小数点 → 4.7Ω\n"_s + kFourSeven + u"\nチップ表示：4R70"_s);
-    EXPECT_EQ(spoken(Control::ANS_CR),
-              u"4R7：R は小数点、4.7オーム\n"_s + kFourSeven + u"\nチップ表示：4R70"_s);
+    press(Control::CR_SUM);
+    expectHint(Control::ANS_CR, chipHint(chipCode({4, 10, 7})));
     pick(Control::CR4_OM_0, 4);
     pick(Control::CR4_OM_1, 7);
     pick(Control::CR4_OM_2, 5);
     pick(Control::CR4_OM_3, 0);
-    press("CR4_SUM");
+    press(Control::CR4_SUM);
     ASSERT_EQ(answer(Control::ANS_CR4)->text(), u"475Ω"_s);
-    const QString chip4 = u"4750：475×1 = 475Ω\nE系列：E96、E192\n色帯：5本帯 黄・紫・緑・黒\n"
-                          u"チップ表示：EIA-96 66A"_s;
-    EXPECT_EQ(hint(Control::ANS_CR4), chip4);
+    const Hint chip4 = chipHint(chipCode({4, 7, 5, 0}));
+    expectHint(Control::ANS_CR4, chip4);
 
     // Typing into one box takes only that box's hint.
     answer(Control::ANS_CR)->setFocus();
     QTest::keyClicks(answer(Control::ANS_CR), u"0"_s);
     EXPECT_EQ(hint(Control::ANS_CR), QString());
     EXPECT_EQ(spoken(Control::ANS_CR), QString());
-    EXPECT_EQ(hint(Control::ANS_CR4), chip4);
+    expectHint(Control::ANS_CR4, chip4);
     EXPECT_FALSE(hint(Control::ANS_AR5).isEmpty());
     EXPECT_EQ(answer(Control::ANS_AR5_RK)->toolTip(), QString());
     EXPECT_TRUE(messages.empty());
@@ -160,7 +172,7 @@ TEST_F(HintTest, TheTooltipShowsTheHint)
     pick(Control::CR_OM_0, 4);
     pick(Control::CR_OM_1, 10);
     pick(Control::CR_OM_2, 7);
-    press("CR_SUM");
+    press(Control::CR_SUM);
     QLineEdit* box = answer(Control::ANS_CR);
     const QPoint inside = box->rect().center();
     QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
@@ -168,10 +180,10 @@ TEST_F(HintTest, TheTooltipShowsTheHint)
     EXPECT_TRUE(QToolTip::isVisible());
     // The tooltip draws the chip above the lines, so its text is rich text
     // holding the lines one to a row.
-    EXPECT_TRUE(QToolTip::text().contains(
-        (u"4R7：R は小数点 → 4.7Ω\n"_s + kFourSeven + u"\nチップ表示：4R70"_s)
-            .toHtmlEscaped()
-            .replace(u'\n', u"<br>"_s)));
+    const std::string lines = chipHint(chipCode({4, 10, 7})).text;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(
+        QToolTip::text().contains(toQString(lines).toHtmlEscaped().replace(u'\n', u"<br>"_s)));
     QToolTip::hideText();
 }
 

@@ -30,7 +30,7 @@ namespace {
 
 struct Placement
 {
-    const char* name;
+    WidgetName name;
     int left, top, width, height; // twips, relative to the client area or the frame
     const char* frame;            // nullptr for the frames themselves
 };
@@ -43,54 +43,54 @@ constexpr Placement kPlacements[] = {
     {"Frame2", 120, 5280, 9615, 1215, nullptr},
     // 4-band panel
     {"Label7", 120, 480, 3375, 255, "Frame3"},
-    {"AR_OM_0", 120, 720, 1095, 345, "Frame3"},
-    {"AR_OM_1", 1320, 720, 1095, 345, "Frame3"},
-    {"AR_OM_2", 2520, 720, 1095, 345, "Frame3"},
+    {Control::AR_OM_0, 120, 720, 1095, 345, "Frame3"},
+    {Control::AR_OM_1, 1320, 720, 1095, 345, "Frame3"},
+    {Control::AR_OM_2, 2520, 720, 1095, 345, "Frame3"},
     {"Label8", 3840, 480, 1095, 255, "Frame3"},
-    {"AR_RANK2", 3840, 720, 1335, 345, "Frame3"},
+    {Control::AR_RANK2, 3840, 720, 1335, 345, "Frame3"},
     {"Label1", 720, 1320, 3015, 255, "Frame3"},
-    {"AR_RANK1", 3840, 1200, 1335, 345, "Frame3"},
-    {"AR_SUM", 5280, 720, 1335, 375, "Frame3"},
-    {"AC_SUM", 5280, 1200, 1335, 375, "Frame3"},
+    {Control::AR_RANK1, 3840, 1200, 1335, 345, "Frame3"},
+    {Control::AR_SUM, 5280, 720, 1335, 375, "Frame3"},
+    {Control::AC_SUM, 5280, 1200, 1335, 375, "Frame3"},
     {"Label2", 6720, 960, 2655, 255, "Frame3"},
-    {"ANS_AR", 6720, 1200, 1335, 375, "Frame3"},
-    {"ANS_AR_RK", 8400, 1200, 1095, 375, "Frame3"},
+    {Control::ANS_AR, 6720, 1200, 1335, 375, "Frame3"},
+    {Control::ANS_AR_RK, 8400, 1200, 1095, 375, "Frame3"},
     // 5-band panel
     {"Label11", 120, 480, 975, 255, "Frame4"},
     {"Label18", 1320, 480, 975, 255, "Frame4"},
     {"Label19", 2520, 480, 855, 255, "Frame4"},
     {"Label12", 3840, 480, 855, 255, "Frame4"},
     {"Label20", 5160, 480, 855, 255, "Frame4"},
-    {"AR5_OM_0", 120, 720, 1095, 345, "Frame4"},
-    {"AR5_OM_1", 1320, 720, 1095, 345, "Frame4"},
-    {"AR5_OM_2", 2520, 720, 1095, 345, "Frame4"},
-    {"AR5_OM_3", 3840, 720, 1095, 345, "Frame4"},
-    {"AR5_RANK2", 5160, 720, 1095, 345, "Frame4"},
-    {"AR5_SUM", 6720, 600, 1575, 375, "Frame4"},
+    {Control::AR5_OM_0, 120, 720, 1095, 345, "Frame4"},
+    {Control::AR5_OM_1, 1320, 720, 1095, 345, "Frame4"},
+    {Control::AR5_OM_2, 2520, 720, 1095, 345, "Frame4"},
+    {Control::AR5_OM_3, 3840, 720, 1095, 345, "Frame4"},
+    {Control::AR5_RANK2, 5160, 720, 1095, 345, "Frame4"},
+    {Control::AR5_SUM, 6720, 600, 1575, 375, "Frame4"},
     {"Label10", 6720, 1200, 1455, 255, "Frame4"},
     {"Label9", 8400, 1200, 1095, 255, "Frame4"},
-    {"ANS_AR5", 6720, 1440, 1455, 375, "Frame4"},
-    {"ANS_AR5_RK", 8280, 1440, 1215, 375, "Frame4"},
+    {Control::ANS_AR5, 6720, 1440, 1455, 375, "Frame4"},
+    {Control::ANS_AR5_RK, 8280, 1440, 1215, 375, "Frame4"},
     // 3-character chip panel
     {"Label3", 120, 360, 855, 255, "Frame1"},
     {"Label13", 1320, 360, 855, 255, "Frame1"},
     {"Label14", 2520, 360, 855, 255, "Frame1"},
-    {"CR_OM_0", 120, 600, 1095, 345, "Frame1"},
-    {"CR_OM_1", 1320, 600, 1095, 345, "Frame1"},
-    {"CR_OM_2", 2520, 600, 1095, 345, "Frame1"},
-    {"CR_SUM", 5640, 720, 975, 375, "Frame1"},
-    {"ANS_CR", 6720, 720, 1455, 375, "Frame1"},
+    {Control::CR_OM_0, 120, 600, 1095, 345, "Frame1"},
+    {Control::CR_OM_1, 1320, 600, 1095, 345, "Frame1"},
+    {Control::CR_OM_2, 2520, 600, 1095, 345, "Frame1"},
+    {Control::CR_SUM, 5640, 720, 975, 375, "Frame1"},
+    {Control::ANS_CR, 6720, 720, 1455, 375, "Frame1"},
     // 4-character chip panel
     {"Label15", 120, 480, 855, 255, "Frame2"},
     {"Label16", 1320, 480, 855, 255, "Frame2"},
     {"Label17", 2520, 480, 855, 255, "Frame2"},
     {"Label5", 3720, 480, 735, 255, "Frame2"},
-    {"CR4_OM_0", 120, 720, 1095, 345, "Frame2"},
-    {"CR4_OM_1", 1320, 720, 1095, 345, "Frame2"},
-    {"CR4_OM_2", 2520, 720, 1095, 345, "Frame2"},
-    {"CR4_OM_3", 3720, 720, 1095, 345, "Frame2"},
-    {"CR4_SUM", 5640, 720, 975, 375, "Frame2"},
-    {"ANS_CR4", 6720, 720, 1455, 375, "Frame2"},
+    {Control::CR4_OM_0, 120, 720, 1095, 345, "Frame2"},
+    {Control::CR4_OM_1, 1320, 720, 1095, 345, "Frame2"},
+    {Control::CR4_OM_2, 2520, 720, 1095, 345, "Frame2"},
+    {Control::CR4_OM_3, 3720, 720, 1095, 345, "Frame2"},
+    {Control::CR4_SUM, 5640, 720, 975, 375, "Frame2"},
+    {Control::ANS_CR4, 6720, 720, 1455, 375, "Frame2"},
 };
 
 TEST_F(MainFormTest, EveryControlSitsWhereItsTwipsSay)
@@ -100,20 +100,19 @@ TEST_F(MainFormTest, EveryControlSitsWhereItsTwipsSay)
     const auto px = [dpi](int twips) { return twips * dpi / 1440; };
     EXPECT_EQ(form->centralWidget()->size(), QSize(px(9765), px(6525)));
     for (const Placement& p : kPlacements) {
-        SCOPED_TRACE(p.name);
-        QWidget* control = named(QLatin1String(p.name));
-        ASSERT_NE(control, nullptr);
-        QWidget* expectedParent = p.frame ? named(QLatin1String(p.frame)) : form->centralWidget();
+        SCOPED_TRACE(std::string(p.name.text));
+        QWidget* control = named(p.name);
+        QWidget* expectedParent = p.frame ? named(p.frame) : form->centralWidget();
         EXPECT_EQ(control->parentWidget(), expectedParent);
         EXPECT_EQ(control->geometry(), QRect(px(p.left), px(p.top), px(p.width), px(p.height)));
         EXPECT_TRUE(control->isVisible());
     }
     // The layout stays put when the user resizes the window.
-    const QRect before = named(u"ANS_CR4"_s)->geometry();
+    const QRect before = named(Control::ANS_CR4)->geometry();
     form->resize(form->width() + 200, form->height() + 100);
     QApplication::processEvents();
-    EXPECT_EQ(named(u"ANS_CR4"_s)->geometry(), before);
-    EXPECT_EQ(named(u"Frame2"_s)->geometry(), QRect(px(120), px(5280), px(9615), px(1215)));
+    EXPECT_EQ(named(Control::ANS_CR4)->geometry(), before);
+    EXPECT_EQ(named("Frame2")->geometry(), QRect(px(120), px(5280), px(9615), px(1215)));
     EXPECT_LT(form->minimumWidth(), form->width());
     EXPECT_NE(form->maximumWidth(), form->width());
 }
@@ -154,17 +153,17 @@ TEST_F(MainFormTest, WindowIconComesInEveryDrawnSize)
 
 TEST_F(MainFormTest, FramesCarryTheirCaptions)
 {
-    EXPECT_EQ(named<QGroupBox>(u"Frame3"_s)->title(),
+    EXPECT_EQ(named<QGroupBox>("Frame3")->title(),
               u"アキシャル抵抗・コンデンサ　カラーコード　４色版"_s);
-    EXPECT_EQ(named<QGroupBox>(u"Frame4"_s)->title(), u"アキシャル抵抗　カラーコード　５色版"_s);
-    EXPECT_EQ(named<QGroupBox>(u"Frame1"_s)->title(), u"チップ抵抗 ３桁表示"_s);
-    EXPECT_EQ(named<QGroupBox>(u"Frame2"_s)->title(), u"チップ抵抗 ４桁表示"_s);
-    EXPECT_EQ(named<QLabel>(u"Label7"_s)->text(), u"第１色　　　第２色　　 第３色"_s);
-    EXPECT_EQ(named<QLabel>(u"Label2"_s)->text(), u"抵抗値/静電容量　 　ランク/誤差"_s);
-    EXPECT_EQ(named<QLabel>(u"Label1"_s)->text(), u"ランク２色表示はこちらを選択→"_s);
-    EXPECT_TRUE(named<QLabel>(u"Label1"_s)->alignment() & Qt::AlignRight);
-    EXPECT_EQ(named<QPushButton>(u"AC_SUM"_s)->text(), u"コンデンサ計算"_s);
-    EXPECT_EQ(named<QPushButton>(u"CR4_SUM"_s)->text(), u"計算"_s);
+    EXPECT_EQ(named<QGroupBox>("Frame4")->title(), u"アキシャル抵抗　カラーコード　５色版"_s);
+    EXPECT_EQ(named<QGroupBox>("Frame1")->title(), u"チップ抵抗 ３桁表示"_s);
+    EXPECT_EQ(named<QGroupBox>("Frame2")->title(), u"チップ抵抗 ４桁表示"_s);
+    EXPECT_EQ(named<QLabel>("Label7")->text(), u"第１色　　　第２色　　 第３色"_s);
+    EXPECT_EQ(named<QLabel>("Label2")->text(), u"抵抗値/静電容量　 　ランク/誤差"_s);
+    EXPECT_EQ(named<QLabel>("Label1")->text(), u"ランク２色表示はこちらを選択→"_s);
+    EXPECT_TRUE(named<QLabel>("Label1")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(named<QPushButton>(Control::AC_SUM)->text(), u"コンデンサ計算"_s);
+    EXPECT_EQ(named<QPushButton>(Control::CR4_SUM)->text(), u"計算"_s);
 }
 
 // --- fonts ---------------------------------------------------------------------
@@ -198,8 +197,8 @@ TEST_F(MainFormTest, ControlsDrawWithTheirStatedFaceAndSizeOrAtMostAFifthSmaller
     const QStringList fixed{u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s,
                             u"Noto Sans Mono CJK JP"_s};
     for (const Placement& p : kPlacements) {
-        SCOPED_TRACE(p.name);
-        const QWidget* control = named(QLatin1String(p.name));
+        SCOPED_TRACE(std::string(p.name.text));
+        const QWidget* control = named(p.name);
         const QFontInfo info(control->font());
         qreal stated = 11.25;
         const QStringList* families = &proportional;
@@ -245,33 +244,33 @@ QStringList shownTexts(const QWidget* control)
 
 // Every answer a box can receive, produced by the panels' own rules over all
 // inputs the lists allow.
-QStringList possibleAnswers(const QString& box)
+QStringList possibleAnswers(Control box)
 {
     std::set<std::string> answers;
     const auto add = [&answers](const std::optional<std::string>& text) {
         if (text)
             answers.insert(*text);
     };
-    if (box == u"ANS_AR"_s) {
+    if (box == Control::ANS_AR) {
         for (int code = 0; code < 1000; ++code) {
             const std::string text =
                 NUM_TXT(code / 100) + NUM_TXT(code / 10 % 10) + "E" + NUM_TXT(code % 10);
             add(OHM_RTN(CODE_VAL(text)));
             add(PF_RTN(CODE_VAL(text)));
         }
-    } else if (box == u"ANS_AR5"_s) {
+    } else if (box == Control::ANS_AR5) {
         for (int code = 0; code < 10000; ++code)
             add(OHM_RTN(CODE_VAL(std::to_string(code / 10 + 1000).substr(1) + "E" +
                                  std::to_string(code % 10))));
-    } else if (box == u"ANS_AR_RK"_s || box == u"ANS_AR5_RK"_s) {
+    } else if (box == Control::ANS_AR_RK || box == Control::ANS_AR5_RK) {
         for (const auto& row : kToleranceColours)
             answers.insert(std::string(row.code));
-        if (box == u"ANS_AR_RK"_s) {
+        if (box == Control::ANS_AR_RK) {
             for (const auto& row : kRankCodes)
                 answers.insert(std::string(row.code));
         }
-    } else if (box == u"ANS_CR"_s || box == u"ANS_CR4"_s) {
-        const int positions = box == u"ANS_CR"_s ? 3 : 4;
+    } else if (box == Control::ANS_CR || box == Control::ANS_CR4) {
+        const int positions = box == Control::ANS_CR ? 3 : 4;
         const int base = static_cast<int>(kChipCharacters.size());
         int combinations = 1;
         for (int i = 0; i < positions; ++i)
@@ -302,8 +301,10 @@ TEST_F(MainFormTest, EveryShownTextHasJapaneseGlyphs)
 {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         QStringList texts = shownTexts(control);
-        if (qobject_cast<QLineEdit*>(control) && !control->objectName().isEmpty())
-            texts = possibleAnswers(control->objectName());
+        if (qobject_cast<QLineEdit*>(control)) {
+            if (const std::optional<Control> box = controlNamed(control->objectName()))
+                texts = possibleAnswers(*box);
+        }
         const QFontMetrics metrics(control->font());
         for (const QString& text : texts) {
             for (const char32_t c : text.toUcs4())
@@ -362,19 +363,21 @@ TEST_F(MainFormTest, NoTextIsCutOff)
 {
     showActive();
     for (const Placement& p : kPlacements) {
-        QWidget* control = named(QLatin1String(p.name));
+        QWidget* control = named(p.name);
         if (qobject_cast<QGroupBox*>(control))
             continue; // a frame caption runs along the full frame width
         QStringList texts = shownTexts(control);
-        if (qobject_cast<QLineEdit*>(control))
-            texts = possibleAnswers(control->objectName());
-        ASSERT_FALSE(texts.isEmpty()) << p.name;
+        if (qobject_cast<QLineEdit*>(control)) {
+            ASSERT_TRUE(p.name.control) << p.name.text;
+            texts = possibleAnswers(*p.name.control);
+        }
+        ASSERT_FALSE(texts.isEmpty()) << p.name.text;
         const QRect area = textRect(control);
         const QFontMetrics metrics(control->font());
-        EXPECT_LE(metrics.height(), area.height()) << p.name;
+        EXPECT_LE(metrics.height(), area.height()) << p.name.text;
         for (const QString& text : texts)
             EXPECT_LE(metrics.horizontalAdvance(text), area.width())
-                << p.name << ": " << text.toStdString();
+                << p.name.text << ": " << text.toStdString();
     }
 }
 
@@ -387,7 +390,7 @@ TEST_F(MainFormTest, ColourItemsShowSwatchesWhereTheyFitAndChipItemsNone)
         if (!box)
             continue;
         SCOPED_TRACE(controlName(control).data());
-        const bool chip = box->objectName().startsWith(u"CR"_s);
+        const bool chip = controlRow(control).items == ItemSource::ChipCharacters;
         for (int item = 0; item < box->count(); ++item) {
             const QIcon icon = box->itemIcon(item);
             if (chip) {
@@ -513,37 +516,37 @@ TEST_F(MainFormTest, ScreenReadersLearnWhatEachControlIsAndWhatItHolds)
 {
     struct Row
     {
-        const char* name;
+        Control control;
         QString caption;
     };
     const Row rows[] = {
-        {"AR_OM_0", u"第１色"_s},
-        {"AR_OM_1", u"第２色"_s},
-        {"AR_OM_2", u"第３色"_s},
-        {"AR_RANK2", u"第４色"_s},
-        {"AR_RANK1", u"ランク２色表示"_s},
-        {"AR_SUM", u"抵抗値計算"_s},
-        {"AC_SUM", u"コンデンサ計算"_s},
-        {"ANS_AR", u"抵抗値/静電容量"_s},
-        {"ANS_AR_RK", u"ランク/誤差"_s},
-        {"AR5_OM_0", u"第１色"_s},
-        {"AR5_OM_3", u"第４色"_s},
-        {"AR5_RANK2", u"第５色"_s},
-        {"AR5_SUM", u"抵抗値計算"_s},
-        {"ANS_AR5", u"抵抗値"_s},
-        {"ANS_AR5_RK", u"ランク/誤差"_s},
-        {"CR_OM_0", u"第１桁"_s},
-        {"CR_OM_2", u"第３桁"_s},
-        {"CR_SUM", u"計算"_s},
-        {"ANS_CR", u"抵抗値"_s},
-        {"CR4_OM_3", u"第４桁"_s},
-        {"CR4_SUM", u"計算"_s},
-        {"ANS_CR4", u"抵抗値"_s},
+        {Control::AR_OM_0, u"第１色"_s},
+        {Control::AR_OM_1, u"第２色"_s},
+        {Control::AR_OM_2, u"第３色"_s},
+        {Control::AR_RANK2, u"第４色"_s},
+        {Control::AR_RANK1, u"ランク２色表示"_s},
+        {Control::AR_SUM, u"抵抗値計算"_s},
+        {Control::AC_SUM, u"コンデンサ計算"_s},
+        {Control::ANS_AR, u"抵抗値/静電容量"_s},
+        {Control::ANS_AR_RK, u"ランク/誤差"_s},
+        {Control::AR5_OM_0, u"第１色"_s},
+        {Control::AR5_OM_3, u"第４色"_s},
+        {Control::AR5_RANK2, u"第５色"_s},
+        {Control::AR5_SUM, u"抵抗値計算"_s},
+        {Control::ANS_AR5, u"抵抗値"_s},
+        {Control::ANS_AR5_RK, u"ランク/誤差"_s},
+        {Control::CR_OM_0, u"第１桁"_s},
+        {Control::CR_OM_2, u"第３桁"_s},
+        {Control::CR_SUM, u"計算"_s},
+        {Control::ANS_CR, u"抵抗値"_s},
+        {Control::CR4_OM_3, u"第４桁"_s},
+        {Control::CR4_SUM, u"計算"_s},
+        {Control::ANS_CR4, u"抵抗値"_s},
     };
     showActive();
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* control = named(QLatin1String(row.name));
+        SCOPED_TRACE(controlName(row.control).data());
+        QWidget* control = named(row.control);
         EXPECT_TRUE(spokenCaptions(control).contains(row.caption))
             << spokenCaptions(control).toStdString();
         if (auto* box = qobject_cast<QComboBox*>(control)) {

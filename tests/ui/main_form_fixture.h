@@ -7,9 +7,14 @@
 #pragma once
 
 #include "main_form.h"
+#include "named_child.h"
+#include "qt_text.h"
+
+#include "controls.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLatin1String>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 // Failures show texts, not code units.
@@ -27,6 +34,27 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace pelquin::ui::test {
+
+// A part of the main window by its name: a control of the rows, named from its
+// row, or a frame, caption or menu item by its own name.
+struct WidgetName
+{
+    constexpr WidgetName(Control row) : text(controlName(row)), control(row) {}
+    constexpr WidgetName(const char* own) : text(own) {}
+    WidgetName(QLatin1String own) : text(own.data(), static_cast<std::size_t>(own.size())) {}
+
+    std::string_view text;
+    std::optional<Control> control; // set for a control of the rows
+};
+
+// The control whose row names it `name`, if any.
+inline std::optional<Control> controlNamed(const QString& name)
+{
+    for (const ControlRow& row : kControlRows)
+        if (toQString(row.name) == name)
+            return row.control;
+    return std::nullopt;
+}
 
 struct Message
 {
@@ -56,9 +84,10 @@ protected:
 
     QComboBox* list(Control control) const { return form->panelView().list(control); }
     QLineEdit* answer(Control control) const { return form->panelView().answer(control); }
-    template <typename T = QWidget> T* named(const QString& name) const
+    // The window's part of that name; a missing one fails the test.
+    template <typename T = QWidget> T* named(WidgetName name) const
     {
-        return form->findChild<T*>(name);
+        return pelquin::test::namedChild<T>(form.get(), toQString(name.text));
     }
 
     // Keys go where the user's keys go: to the widget with the focus.
@@ -76,6 +105,7 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(none)");
     }
+    static QString nameOf(Control control) { return toQString(controlName(control)); }
 
     std::unique_ptr<MainForm> form;
     std::vector<Message> messages;

@@ -8,6 +8,7 @@
 #include "main_form_fixture.h"
 
 #include "colour_tables.h"
+#include "pelquin_identity.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -29,16 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace pelquin::ui::test {
 namespace {
-
-const QStringList kDigits{u"黒 0"_s, u"茶 1"_s, u"赤 2"_s, u"橙 3"_s, u"黄 4"_s,
-                          u"緑 5"_s, u"青 6"_s, u"紫 7"_s, u"灰 8"_s, u"白 9"_s};
-const QStringList kTolerances{u"金"_s, u"銀"_s, u"無色"_s, u"茶"_s,
-                              u"赤"_s, u"緑"_s, u"青"_s,   u"紫"_s};
-const QStringList kRanks{u"白、なし"_s, u"黒、茶"_s, u"灰、茶"_s, u"金、黒"_s, u"銀、黒"_s,
-                         u"金、灰"_s,   u"赤、黒"_s, u"黒、白"_s, u"銀、茶"_s, u"銀、灰"_s,
-                         u"黒、灰"_s,   u"黒、黒"_s, u"金、紫"_s, u"銀、銀"_s, u"金、白"_s};
-const QStringList kChips{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
-                         u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"R"_s, u"L"_s};
 
 // QTest types ASCII only; other characters arrive as a key with text, the
 // way a keyboard layout delivers them.
@@ -68,33 +59,33 @@ QStringList items(const QComboBox* list)
 
 TEST_F(MainFormTest, EveryListHoldsItsItemsInOrderWithNothingChosen)
 {
-    struct Row
-    {
-        Control list;
-        const QStringList* expected;
-    };
-    const Row rows[] = {
-        {Control::AR_OM_0, &kDigits},  {Control::AR_OM_1, &kDigits},
-        {Control::AR_OM_2, &kDigits},  {Control::AR_RANK2, &kTolerances},
-        {Control::AR_RANK1, &kRanks},  {Control::AR5_OM_0, &kDigits},
-        {Control::AR5_OM_1, &kDigits}, {Control::AR5_OM_2, &kDigits},
-        {Control::AR5_OM_3, &kDigits}, {Control::AR5_RANK2, &kTolerances},
-        {Control::CR_OM_0, &kChips},   {Control::CR_OM_1, &kChips},
-        {Control::CR_OM_2, &kChips},   {Control::CR4_OM_0, &kChips},
-        {Control::CR4_OM_1, &kChips},  {Control::CR4_OM_2, &kChips},
-        {Control::CR4_OM_3, &kChips},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(controlName(row.list).data());
-        const QComboBox* box = list(row.list);
+    for (const ControlRow& row : kControlRows) {
+        if (row.items == ItemSource::None)
+            continue;
+        SCOPED_TRACE(row.name.data());
+        const QComboBox* box = list(row.control);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(items(box), *row.expected);
+        QStringList expected;
+        for (const ListItem& item : listItems(row.items))
+            expected << toQString(item.text);
+        EXPECT_EQ(items(box), expected);
         EXPECT_EQ(box->currentIndex(), -1);
         EXPECT_EQ(box->currentText(), QString());
-        if (row.expected == &kDigits) {
-            for (int i = 0; i < box->count(); ++i)
-                EXPECT_EQ(box->itemData(i, Qt::UserRole), QVariant(i)) << i;
+        // A digit colour carries its digit; other items carry none.
+        for (int i = 0; i < box->count(); ++i) {
+            const std::optional<int> digit =
+                listItems(row.items)[static_cast<std::size_t>(i)].digit;
+            EXPECT_EQ(box->itemData(i, Qt::UserRole), digit ? QVariant(*digit) : QVariant()) << i;
         }
+    }
+}
+
+// Every control of the rows is the window's widget of its row, named after it.
+TEST_F(MainFormTest, EveryControlCarriesItsRowsName)
+{
+    for (const ControlRow& row : kControlRows) {
+        SCOPED_TRACE(row.name.data());
+        EXPECT_EQ(named(row.control), form->panelView().widget(row.control));
     }
 }
 
@@ -119,23 +110,21 @@ TEST_F(MainFormTest, AnswerBoxesStartEmptyAndEditable)
 TEST_F(MainFormTest, WindowIsNamedAndCaptioned)
 {
     EXPECT_EQ(form->objectName(), u"MAIN_F"_s);
-    EXPECT_EQ(form->windowTitle(), u"Pelquin"_s);
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(identity::kTitle));
 }
 
 // --- keyboard order --------------------------------------------------------
 
-TEST_F(MainFormTest, FocusStartsInTheFirstBandAndTabWalksTheStatedOrder)
+// The rows are in keyboard order: Tab walks them from the first and comes
+// round to it again, Shift+Tab walks them back.
+TEST_F(MainFormTest, FocusStartsInTheFirstBandAndTabWalksTheRows)
 {
     showActive();
-    EXPECT_EQ(focusName(), u"AR_OM_0"_s);
-    const QStringList expected{
-        u"AR_OM_1"_s,    u"AR_OM_2"_s,  u"AR_RANK2"_s,  u"AR_RANK1"_s, u"AR_SUM"_s,
-        u"AC_SUM"_s,     u"ANS_AR"_s,   u"ANS_AR_RK"_s, u"AR5_OM_0"_s, u"AR5_OM_1"_s,
-        u"AR5_OM_2"_s,   u"AR5_OM_3"_s, u"AR5_RANK2"_s, u"AR5_SUM"_s,  u"ANS_AR5"_s,
-        u"ANS_AR5_RK"_s, u"CR_OM_0"_s,  u"CR_OM_1"_s,   u"CR_OM_2"_s,  u"CR_SUM"_s,
-        u"ANS_CR"_s,     u"CR4_OM_0"_s, u"CR4_OM_1"_s,  u"CR4_OM_2"_s, u"CR4_OM_3"_s,
-        u"CR4_SUM"_s,    u"ANS_CR4"_s,  u"AR_OM_0"_s,
-    };
+    QStringList rows;
+    for (const ControlRow& row : kControlRows)
+        rows << toQString(row.name);
+    EXPECT_EQ(focusName(), rows.front());
+    const QStringList expected = rows.mid(1) << rows.front();
     QStringList walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         pressOnFocus(Qt::Key_Tab);
@@ -148,7 +137,8 @@ TEST_F(MainFormTest, FocusStartsInTheFirstBandAndTabWalksTheStatedOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         back << focusName();
     }
-    EXPECT_EQ(back, (QStringList{u"ANS_CR4"_s, u"CR4_SUM"_s, u"CR4_OM_3"_s}));
+    const QStringList lastThree = rows.mid(rows.size() - 3);
+    EXPECT_EQ(back, (QStringList{lastThree[2], lastThree[1], lastThree[0]}));
 }
 
 TEST_F(MainFormTest, EnterAndEscapePressNoButton)
@@ -159,9 +149,10 @@ TEST_F(MainFormTest, EnterAndEscapePressNoButton)
         list(controlAt(Control::AR_OM_0, i))->setFocus();
         pressOnFocus(Qt::Key_Down, 2);
     }
-    for (const char* name : {"AR_OM_2", "AR_SUM", "AC_SUM", "ANS_AR"}) {
-        SCOPED_TRACE(name);
-        named(QLatin1String(name))->setFocus();
+    for (const Control control :
+         {Control::AR_OM_2, Control::AR_SUM, Control::AC_SUM, Control::ANS_AR}) {
+        SCOPED_TRACE(controlName(control).data());
+        named(control)->setFocus();
         pressOnFocus(Qt::Key_Return);
         pressOnFocus(Qt::Key_Enter);
         pressOnFocus(Qt::Key_Escape);
@@ -408,28 +399,28 @@ TEST_F(MainFormTest, RefusedCalculationShowsTheConfirmationAndFocusesTheMissingL
 {
     struct Row
     {
-        const char* button;
+        Control button;
         QString text;
-        const char* focus;
+        Control focus;
     };
     const Row rows[] = {
-        {"AR_SUM", u"選択していない色帯があります"_s, "AR_OM_0"},
-        {"AC_SUM", u"選択していない色帯があります"_s, "AR_OM_0"},
-        {"AR5_SUM", u"選択していない色帯があります"_s, "AR5_OM_0"},
-        {"CR_SUM", u"選択していない桁があります"_s, "CR_OM_0"},
-        {"CR4_SUM", u"選択していない桁があります"_s, "CR4_OM_0"},
+        {Control::AR_SUM, u"選択していない色帯があります"_s, Control::AR_OM_0},
+        {Control::AC_SUM, u"選択していない色帯があります"_s, Control::AR_OM_0},
+        {Control::AR5_SUM, u"選択していない色帯があります"_s, Control::AR5_OM_0},
+        {Control::CR_SUM, u"選択していない桁があります"_s, Control::CR_OM_0},
+        {Control::CR4_SUM, u"選択していない桁があります"_s, Control::CR4_OM_0},
     };
     showActive();
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.button);
+        SCOPED_TRACE(controlName(row.button).data());
         messages.clear();
-        auto* button = named<QPushButton>(QLatin1String(row.button));
+        auto* button = named<QPushButton>(row.button);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, row.text);
         EXPECT_EQ(messages[0].title, u"確認"_s);
-        EXPECT_EQ(focusName(), QLatin1String(row.focus));
+        EXPECT_EQ(focusName(), nameOf(row.focus));
     }
 }
 
@@ -472,7 +463,7 @@ TEST_F(MainFormTest, TheRealMessageBoxIsAnInformationBoxModalToTheWindow)
             box->close();
     });
     poll.start();
-    named<QPushButton>(u"CR_SUM"_s)->click();
+    named<QPushButton>(Control::CR_SUM)->click();
     poll.stop();
     ASSERT_TRUE(seen);
     EXPECT_EQ(title, u"確認"_s);
@@ -484,7 +475,7 @@ TEST_F(MainFormTest, TheRealMessageBoxIsAnInformationBoxModalToTheWindow)
     EXPECT_TRUE(modal);
     // The focus waits in the window for it to be active again.
     ASSERT_NE(form->focusWidget(), nullptr);
-    EXPECT_EQ(form->focusWidget()->objectName(), u"CR_OM_0"_s);
+    EXPECT_EQ(form->focusWidget()->objectName(), nameOf(Control::CR_OM_0));
 }
 
 // Qt's own texts, such as the answer boxes' context menu, come from Qt's
@@ -550,12 +541,12 @@ TEST_F(MainFormTest, VersionOpensOneVersionWindowAndExitCloses)
         return found;
     };
     ASSERT_TRUE(versionWindows().isEmpty());
-    named<QAction>(u"VER_CHK"_s)->trigger();
-    named<QAction>(u"VER_CHK"_s)->trigger();
+    named<QAction>("VER_CHK")->trigger();
+    named<QAction>("VER_CHK")->trigger();
     const QList<QWidget*> opened = versionWindows();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(form->isVisible());
-    named<QAction>(u"END"_s)->trigger();
+    named<QAction>("END")->trigger();
     EXPECT_FALSE(form->isVisible());
     // Exit closes the main window only; the version window stays until closed.
     EXPECT_TRUE(opened.front()->isVisible());
@@ -576,7 +567,7 @@ TEST_F(MainFormTest, FourBandPanelByKeyboardAlone)
     pressOnFocus(Qt::Key_Tab);
     pressOnFocus(Qt::Key_Down, 4);
     pressOnFocus(Qt::Key_Tab, 3);
-    ASSERT_EQ(focusName(), u"AR_SUM"_s);
+    ASSERT_EQ(focusName(), nameOf(Control::AR_SUM));
     pressOnFocus(Qt::Key_Space);
     EXPECT_EQ(answer(Control::ANS_AR)->text(), u"10KΩ"_s);
     pressOnFocus(Qt::Key_Tab);
@@ -592,7 +583,7 @@ TEST_F(MainFormTest, FourBandPanelByKeyboardAlone)
     pressOnFocus(Qt::Key_Up, 2);
     EXPECT_EQ(answer(Control::ANS_AR)->text(), QString());
     pressOnFocus(Qt::Key_Tab, 4);
-    ASSERT_EQ(focusName(), u"AC_SUM"_s);
+    ASSERT_EQ(focusName(), nameOf(Control::AC_SUM));
     pressOnFocus(Qt::Key_Space);
     EXPECT_EQ(answer(Control::ANS_AR)->text(), u"220ｐＦ"_s);
     EXPECT_TRUE(messages.empty());
@@ -610,7 +601,7 @@ TEST_F(MainFormTest, FiveBandPanelByKeyboardAlone)
     pressOnFocus(Qt::Key_Down, 4);
     EXPECT_EQ(answer(Control::ANS_AR5_RK)->text(), u"F±１％"_s);
     pressOnFocus(Qt::Key_Tab);
-    ASSERT_EQ(focusName(), u"AR5_SUM"_s);
+    ASSERT_EQ(focusName(), nameOf(Control::AR5_SUM));
     pressOnFocus(Qt::Key_Space);
     EXPECT_EQ(answer(Control::ANS_AR5)->text(), u"4.7KΩ"_s);
     EXPECT_TRUE(messages.empty());
@@ -625,7 +616,7 @@ TEST_F(MainFormTest, ThreeCharChipPanelByKeyboardAlone)
         pressOnFocus(Qt::Key_Down, downs);
         pressOnFocus(Qt::Key_Tab);
     }
-    ASSERT_EQ(focusName(), u"CR_SUM"_s);
+    ASSERT_EQ(focusName(), nameOf(Control::CR_SUM));
     pressOnFocus(Qt::Key_Space);
     EXPECT_EQ(answer(Control::ANS_CR)->text(), u"4.7Ω"_s);
     EXPECT_TRUE(messages.empty());
@@ -640,7 +631,7 @@ TEST_F(MainFormTest, FourCharChipPanelByKeyboardAlone)
         pressOnFocus(Qt::Key_Down, downs);
         pressOnFocus(Qt::Key_Tab);
     }
-    ASSERT_EQ(focusName(), u"CR4_SUM"_s);
+    ASSERT_EQ(focusName(), nameOf(Control::CR4_SUM));
     pressOnFocus(Qt::Key_Space);
     EXPECT_EQ(answer(Control::ANS_CR4)->text(), u"47.5Ω"_s);
 

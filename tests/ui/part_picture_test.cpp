@@ -296,13 +296,13 @@ class PartTooltipWindowTest : public MainFormTest
 protected:
     // Picks the items as the user does, each list reporting its pick, then
     // presses the calculate button.
-    void calculate(std::initializer_list<std::pair<Control, int>> picks, const char* button)
+    void calculate(std::initializer_list<std::pair<Control, int>> picks, Control button)
     {
         for (const auto& [control, index] : picks) {
             list(control)->setCurrentIndex(index);
             emit list(control)->activated(index);
         }
-        named<QPushButton>(QLatin1String(button))->click();
+        named<QPushButton>(button)->click();
     }
 
     // The window shown with 茶・黒・黒・赤 and 茶 worked out in the 5-band
@@ -315,7 +315,7 @@ protected:
                    {Control::AR5_OM_2, 0},
                    {Control::AR5_OM_3, 2},
                    {Control::AR5_RANK2, 3}},
-                  "AR5_SUM");
+                  Control::AR5_SUM);
         return answer(Control::ANS_AR5);
     }
 
@@ -487,7 +487,8 @@ TEST_F(PartTooltipWindowTest, TheLinesLookAsInAPlainTooltip)
 TEST_F(PartTooltipWindowTest, AHintDrawsNothingUntilTheTooltipOpens)
 {
     showActive();
-    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}}, "CR_SUM");
+    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}},
+              Control::CR_SUM);
     QLineEdit* box = answer(Control::ANS_CR);
     EXPECT_FALSE(box->toolTip().isEmpty());
     EXPECT_FALSE(Qt::mightBeRichText(box->toolTip()));

@@ -36,9 +36,9 @@ void pick(MainForm& window, Control control, int index)
     emit list->activated(index);
 }
 
-void press(MainForm& window, const char* name)
+void press(MainForm& window, Control button)
 {
-    window.findChild<QPushButton*>(QLatin1String(name))->click();
+    qobject_cast<QPushButton*>(window.panelView().widget(button))->click();
 }
 
 void fill(MainForm& window)
@@ -47,24 +47,24 @@ void fill(MainForm& window)
     pick(window, Control::AR_OM_0, 4);
     pick(window, Control::AR_OM_1, 7);
     pick(window, Control::AR_OM_2, 2);
-    press(window, "AR_SUM");
+    press(window, Control::AR_SUM);
     pick(window, Control::AR_RANK2, 6); // blue: the widest tolerance code
     // white white white white: 999GΩ, brown tolerance
     for (int i = 0; i < 4; ++i)
         pick(window, pelquin::controlAt(Control::AR5_OM_0, i), 9);
-    press(window, "AR5_SUM");
+    press(window, Control::AR5_SUM);
     pick(window, Control::AR5_RANK2, 3);
     // 4R7: 4.7Ω
     pick(window, Control::CR_OM_0, 4);
     pick(window, Control::CR_OM_1, 10);
     pick(window, Control::CR_OM_2, 7);
-    press(window, "CR_SUM");
+    press(window, Control::CR_SUM);
     // R001: 0.001Ω
     pick(window, Control::CR4_OM_0, 10);
     pick(window, Control::CR4_OM_1, 0);
     pick(window, Control::CR4_OM_2, 0);
     pick(window, Control::CR4_OM_3, 1);
-    press(window, "CR4_SUM");
+    press(window, Control::CR4_SUM);
 }
 
 // brown black black red, brown: 10KΩ, and 120Ω when read from the other end
@@ -75,7 +75,7 @@ void fillHint(MainForm& window)
     pick(window, Control::AR5_OM_1, 0);
     pick(window, Control::AR5_OM_2, 0);
     pick(window, Control::AR5_OM_3, 2);
-    press(window, "AR5_SUM");
+    press(window, Control::AR5_SUM);
 }
 
 // The tooltip is a window of its own, so the shot is taken from the screen

@@ -6,6 +6,8 @@
 // how showVersionForm() loads, reuses and unloads the one window.
 #include "fake_services.h"
 #include "main_form.h"
+#include "named_child.h"
+#include "pelquin_identity.h"
 #include "version_form.h"
 #include "window_helpers.h"
 
@@ -50,9 +52,10 @@ protected:
         return form;
     }
 
+    // The window's control of that name; a missing one fails the test.
     template <class Widget = QWidget> Widget* control(const char* name) const
     {
-        return m_form ? m_form->findChild<Widget*>(QLatin1String(name)) : nullptr;
+        return namedChild<Widget>(m_form.data(), QLatin1String(name));
     }
 
     FakeMachine m_machine;
@@ -67,7 +70,6 @@ TEST_F(VersionFormBehaviour, StartsOnOkAndTabsThroughSysInfoAndTheAddress)
     QWidget* ok = control("cmdOK");
     QWidget* sysInfo = control("cmdSysInfo");
     QWidget* address = control("Text1");
-    ASSERT_TRUE(ok && sysInfo && address);
     EXPECT_EQ(QApplication::focusWidget(), ok);
 
     const QWidget* forward[] = {sysInfo, address, ok, sysInfo};
@@ -90,7 +92,6 @@ TEST_F(VersionFormBehaviour, LabelsAndThePictureTakeNoFocus)
     for (const char* name : {"picIcon", "lblTitle", "lblVersion", "lblDescription", "lblDisclaimer",
                              "Line1_0", "Line1_1"}) {
         QWidget* widget = control(name);
-        ASSERT_NE(widget, nullptr) << name;
         EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << name;
     }
 }
@@ -115,7 +116,6 @@ TEST_F(VersionFormBehaviour, EnterAndEscCloseAndUnloadTheWindow)
     for (const KeyCase& c : cases) {
         ASSERT_TRUE(showActive(openForm())) << c.name;
         QWidget* target = control(c.focus);
-        ASSERT_NE(target, nullptr) << c.name;
         target->setFocus();
         QTest::keyClick(target, c.key);
         runDeferredDeletes();
@@ -131,7 +131,6 @@ TEST_F(VersionFormBehaviour, OkButtonUnloadsTheWindow)
 {
     ASSERT_TRUE(showActive(openForm()));
     auto* ok = control<QPushButton>("cmdOK");
-    ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
     ok->click();
     runDeferredDeletes();
@@ -186,7 +185,6 @@ TEST_F(VersionFormBehaviour, SysInfoStartsTheToolOrSaysItIsUnavailable)
 
         openForm()->show();
         auto* sysInfo = control<QPushButton>("cmdSysInfo");
-        ASSERT_NE(sysInfo, nullptr) << c.name;
         sysInfo->click();
 
         if (c.startedPath) {
@@ -198,7 +196,7 @@ TEST_F(VersionFormBehaviour, SysInfoStartsTheToolOrSaysItIsUnavailable)
             ASSERT_EQ(m_sink.messages().size(), 1u) << c.name;
             EXPECT_EQ(QString::fromStdString(m_sink.messages().front().text), text16(kUnavailable))
                 << c.name;
-            EXPECT_EQ(m_sink.messages().front().title, "Pelquin") << c.name;
+            EXPECT_EQ(m_sink.messages().front().title, identity::kTitle) << c.name;
         }
         EXPECT_FALSE(m_form.isNull()) << c.name;
         closeEveryWindow();
@@ -248,13 +246,12 @@ TEST_F(VersionFormBehaviour, UnavailableToolIsReportedInAPlainMessageBox)
     poller.start();
 
     auto* sysInfo = control<QPushButton>("cmdSysInfo");
-    ASSERT_NE(sysInfo, nullptr);
     sysInfo->click(); // returns once the box is dismissed
     poller.stop();
 
     ASSERT_TRUE(seen.has_value()) << "no message box appeared";
     EXPECT_EQ(seen->text, text16(kUnavailable));
-    EXPECT_EQ(seen->title, QStringLiteral("Pelquin"));
+    EXPECT_EQ(seen->title, QString::fromUtf8(identity::kTitle));
     EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen->buttonCount, 1);
@@ -291,8 +288,7 @@ TEST_F(VersionFormBehaviour, ClosingUnloadsAndTheNextShowLoadsAfresh)
     QList<QWidget*> forms = versionForms();
     ASSERT_EQ(forms.size(), 1);
     QPointer<QWidget> first = forms.front();
-    auto* version = first->findChild<QLabel*>(QStringLiteral("lblVersion"));
-    ASSERT_NE(version, nullptr);
+    auto* version = namedChild<QLabel>(first.data(), QStringLiteral("lblVersion"));
     const QString loaded = version->text();
     const QString caption = first->windowTitle();
     version->setText(QStringLiteral("left over"));
@@ -309,13 +305,11 @@ TEST_F(VersionFormBehaviour, ClosingUnloadsAndTheNextShowLoadsAfresh)
     QWidget* second = forms.front();
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->windowTitle(), caption);
-    version = second->findChild<QLabel*>(QStringLiteral("lblVersion"));
-    ASSERT_NE(version, nullptr);
+    version = namedChild<QLabel>(second, QStringLiteral("lblVersion"));
     EXPECT_EQ(version->text(), loaded);
 
     // And once more through OK.
-    auto* ok = second->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-    ASSERT_NE(ok, nullptr);
+    auto* ok = namedChild<QPushButton>(second, QStringLiteral("cmdOK"));
     QPointer<QWidget> secondGuard = second;
     ok->click();
     runDeferredDeletes();

@@ -5,6 +5,8 @@
 // What VER_F shows and where: texts code point for code point, the twips
 // layout, the window's kind, and that no text is cut at this scale.
 #include "fake_services.h"
+#include "named_child.h"
+#include "pelquin_identity.h"
 #include "version_form.h"
 #include "window_helpers.h"
 
@@ -44,9 +46,10 @@ protected:
     }
     void TearDown() override { closeEveryWindow(); }
 
+    // The window's control of that name; a missing one fails the test.
     template <class Widget = QWidget> Widget* control(const char* name) const
     {
-        return m_form->findChild<Widget*>(QLatin1String(name));
+        return namedChild<Widget>(m_form.data(), QLatin1String(name));
     }
 
     platform::testing::FakeMachine m_machine;
@@ -62,18 +65,16 @@ struct TextCase
 
 TEST_F(VersionFormLayout, ShowsItsTextsCodePointForCodePoint)
 {
+    const QString title = QString::fromUtf8(identity::kTitle);
     EXPECT_EQ(m_form->windowTitle(),
-              text16(u"Pelquin\u306E\uFF8A\uFF9E\uFF70\uFF7C\uFF9E\uFF6E\uFF9D\u60C5\u5831"));
-    const TextCase cases[] = {
-        {"lblTitle", u"Pelquin"},
-        {"lblVersion", u"\uFF8A\uFF9E\uFF70\uFF7C\uFF9E\uFF6E\uFF9D 0.6.0"},
-        {"lblDescription", u"\u30B5\u30DD\u30FC\u30C8\u30DA\u30FC\u30B8\uFF35\uFF32\uFF2C"},
-    };
-    for (const TextCase& c : cases) {
-        QLabel* label = control<QLabel>(c.control);
-        ASSERT_NE(label, nullptr) << c.control;
-        EXPECT_EQ(label->text(), text16(c.text)) << c.control;
-    }
+              title + text16(u"\u306E\uFF8A\uFF9E\uFF70\uFF7C\uFF9E\uFF6E\uFF9D\u60C5\u5831"));
+    EXPECT_EQ(control<QLabel>("lblTitle")->text(), title);
+    // The version's three numbers, as the build's identity writes them.
+    EXPECT_EQ(control<QLabel>("lblVersion")->text(),
+              text16(u"\uFF8A\uFF9E\uFF70\uFF7C\uFF9E\uFF6E\uFF9D ") +
+                  QString::fromUtf8(identity::kVersion));
+    EXPECT_EQ(control<QLabel>("lblDescription")->text(),
+              text16(u"\u30B5\u30DD\u30FC\u30C8\u30DA\u30FC\u30B8\uFF35\uFF32\uFF2C"));
 
     const TextCase buttons[] = {
         {"cmdOK", u"OK"},
@@ -81,7 +82,6 @@ TEST_F(VersionFormLayout, ShowsItsTextsCodePointForCodePoint)
     };
     for (const TextCase& c : buttons) {
         QPushButton* button = control<QPushButton>(c.control);
-        ASSERT_NE(button, nullptr) << c.control;
         EXPECT_EQ(button->text(), text16(c.text)) << c.control;
     }
 }
@@ -89,13 +89,11 @@ TEST_F(VersionFormLayout, ShowsItsTextsCodePointForCodePoint)
 TEST_F(VersionFormLayout, OffersASupportAddressAndAFourPointNotice)
 {
     QLineEdit* address = control<QLineEdit>("Text1");
-    ASSERT_NE(address, nullptr);
     EXPECT_TRUE(address->text().startsWith(QLatin1String("https://")))
         << address->text().toStdString();
     EXPECT_EQ(address->text().trimmed(), address->text());
 
     QLabel* notice = control<QLabel>("lblDisclaimer");
-    ASSERT_NE(notice, nullptr);
     const QStringList paragraphs = notice->text().split(QLatin1Char('\n'));
     ASSERT_EQ(paragraphs.size(), 4) << notice->text().toStdString();
     for (const QString& paragraph : paragraphs) {
@@ -120,7 +118,6 @@ TEST_F(VersionFormLayout, PlacesEveryControlAtItsTwipsRectangle)
     };
     for (const RectCase& c : cases) {
         QWidget* widget = control(c.control);
-        ASSERT_NE(widget, nullptr) << c.control;
         EXPECT_EQ(widget->geometry(), ui::twipsRect(m_form, c.left, c.top, c.width, c.height))
             << c.control;
         EXPECT_EQ(widget->parentWidget(), m_form.data()) << c.control;
@@ -139,8 +136,6 @@ TEST_F(VersionFormLayout, DrawsTheSeparatorGreyOverWhite)
 {
     QWidget* white = control("Line1_0");
     QWidget* grey = control("Line1_1");
-    ASSERT_NE(white, nullptr);
-    ASSERT_NE(grey, nullptr);
     const QRect stretch = ui::twipsRect(m_form, 0, 2040, 6120, 0);
     EXPECT_EQ(white->geometry(), QRect(stretch.left(), stretch.top(), stretch.width(), 2));
     EXPECT_EQ(grey->geometry(), QRect(stretch.left(), stretch.top(), stretch.width(), 1));
@@ -179,7 +174,6 @@ TEST_F(VersionFormLayout, DrawsTheSeparatorGreyOverWhite)
 TEST_F(VersionFormLayout, ShowsTheProgramIcon)
 {
     QLabel* icon = control<QLabel>("picIcon");
-    ASSERT_NE(icon, nullptr);
     const QPixmap picture = icon->pixmap();
     ASSERT_FALSE(picture.isNull());
     const QSizeF shown = picture.deviceIndependentSize();
@@ -225,7 +219,6 @@ TEST_F(VersionFormLayout, WritesTitleDescriptionAndNoticeInBlack)
 {
     for (const char* name : {"lblTitle", "lblDescription", "lblDisclaimer"}) {
         QLabel* label = control<QLabel>(name);
-        ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black)) << name;
     }
 }
@@ -233,7 +226,6 @@ TEST_F(VersionFormLayout, WritesTitleDescriptionAndNoticeInBlack)
 TEST_F(VersionFormLayout, SetsTheNoticeInTheProportionalGothic)
 {
     QLabel* notice = control<QLabel>("lblDisclaimer");
-    ASSERT_NE(notice, nullptr);
     const QFont font = notice->font();
     // The face drawn is the Windows one or one of its listed stand-ins.
     const QStringList proportional{text16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"),
@@ -269,7 +261,6 @@ TEST_F(VersionFormLayout, CutsNoLabelText)
 {
     for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
         QLabel* label = control<QLabel>(name);
-        ASSERT_NE(label, nullptr) << name;
         const QRect room = label->contentsRect();
         const QSizeF needed =
             laidOutSize(label->text(), label->font(), room.width(), label->wordWrap());
@@ -282,7 +273,6 @@ TEST_F(VersionFormLayout, CutsNoButtonOrBoxText)
 {
     for (const char* name : {"cmdOK", "cmdSysInfo"}) {
         QPushButton* button = control<QPushButton>(name);
-        ASSERT_NE(button, nullptr) << name;
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -294,7 +284,6 @@ TEST_F(VersionFormLayout, CutsNoButtonOrBoxText)
     }
 
     QLineEdit* address = control<QLineEdit>("Text1");
-    ASSERT_NE(address, nullptr);
     QStyleOptionFrame option;
     option.initFrom(address);
     option.lineWidth =

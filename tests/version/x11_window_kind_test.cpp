@@ -11,6 +11,7 @@
 // PELQUIN_REQUIRE_WM=openbox (or metacity) fails the window manager's part
 // when none runs, and names the one that runs.
 #include "main_form.h"
+#include "named_child.h"
 #include "twips.h"
 #include "version_form.h"
 #include "window_helpers.h"
@@ -266,7 +267,7 @@ TEST_F(VersionWindowOnX11, BelongsToNoWindowAndSkipsTheTaskBarEachTimeItIsLoaded
     check("first load");
 
     // OK unloads the window; the menu item loads a new one, with a new X window.
-    m_form->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus();
+    namedChild<QWidget>(m_form.data(), QStringLiteral("cmdOK"))->setFocus();
     QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
     runDeferredDeletes();
     ASSERT_TRUE(m_form.isNull());
