@@ -344,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "逆から読むと：21μＦ（E96、E192）\n"
                  "560ｐＦ = 0.56ｎＦ\n"
                  "コンデンサの表示：561"},
-        // below 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ
+        // below 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ, and
+        // the capacitor code of 1.0 to 9.9ｐＦ ends in 9, for ×0.1
         HintCase{"black_yellow_black_green_pf", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑",
                  "黒0・黄4・黒×1 = 4ｐＦ\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
@@ -352,7 +353,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "許容差 ±0.5ｐＦ：3.5ｐＦ 〜 4.5ｐＦ\n"
                  "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ\n"
                  "コンデンサの表示：409"},
-        // the capacitor code of 1.0 to 9.9ｐＦ ends in 9, for ×0.1
         HintCase{"yellow_violet_black_pf", Panel::FourBandFarads, {"黄 4", "紫 7", "黒 0"}, "",
                  "黄4・紫7・黒×1 = 47ｐＦ\n"
                  "E系列：E3、E6、E12、E24、E192\n"
