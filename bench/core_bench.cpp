@@ -119,12 +119,13 @@ BENCHMARK(BM_Core_Calculate4Char);
 // other end with the part turned round, and the other markings.
 void BM_Core_HintCompose5Band(benchmark::State& state)
 {
-    const std::array<int, 4> bands{2, 2, 0, 1}; // red red black brown, green: 2.2 kΩ ±0.5 %
+    const std::array<int, 4> bands{1, 1, 2, 1}; // brown brown red brown, green: 1.12 kΩ ±0.5 %
     for (auto _ : state) {
         Hint hint = bandHint(bands, Measure::Resistance, "緑");
         benchmark::DoNotOptimize(hint.spoken.data());
     }
-    if (bandHint(bands, Measure::Resistance, "緑").text.find("見間違いかも") == std::string::npos)
+    if (bandHint(bands, Measure::Resistance, "緑").text.find("読み違いの可能性") ==
+        std::string::npos)
         state.SkipWithError("the hint has no misreading line");
 }
 BENCHMARK(BM_Core_HintCompose5Band);

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "panel_view.h"
-#include "reading_aids.h"
+#include "unit_range.h"
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pelquin {

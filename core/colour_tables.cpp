@@ -6,8 +6,6 @@
 
 namespace pelquin {
 
-namespace {
-
 const ToleranceColour* toleranceRow(std::string_view colour)
 {
     for (const ToleranceColour& row : kToleranceColours)
@@ -15,8 +13,6 @@ const ToleranceColour* toleranceRow(std::string_view colour)
             return &row;
     return nullptr;
 }
-
-} // namespace
 
 std::string RANK_RTN(std::string_view colour)
 {

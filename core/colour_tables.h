@@ -43,21 +43,67 @@ struct ToleranceColour
     std::string_view colour;
     std::string_view code; // IEC 60062 letter and the percentage as the panel prints it
     int hundredths;        // the same tolerance in hundredths of a percent: 500 for ±5 %
+    // Below 10ｐＦ the letter stands for hundredths of a picofarad instead
+    // (IEC 60062: B ±0.1ｐＦ, C ±0.25ｐＦ, D ±0.5ｐＦ), since a percentage of so
+    // small a capacitance is finer than such parts are made.
+    bool picofaradsBelowTen;
 };
 
 // The tolerance colours in the order of the tolerance lists, each with its code and its
 // tolerance: a new tolerance colour is one more row. "±" is U+00B1 and "％" the full-width
 // U+FF05 throughout; the digits of F, G and J are full-width, the others ASCII.
 inline constexpr auto kToleranceColours = std::to_array<ToleranceColour>({
-    {"金", "J±５％", 500},
-    {"銀", "K±10％", 1000},
-    {"無色", "M±20％", 2000},
-    {"茶", "F±１％", 100},
-    {"赤", "G±２％", 200},
-    {"緑", "D±0.5％", 50},
-    {"青", "C±0.25％", 25},
-    {"紫", "B±0.1％", 10},
+    {"金", "J±５％", 500, false},
+    {"銀", "K±10％", 1000, false},
+    {"無色", "M±20％", 2000, false},
+    {"茶", "F±１％", 100, false},
+    {"赤", "G±２％", 200, false},
+    {"緑", "D±0.5％", 50, true},
+    {"青", "C±0.25％", 25, true},
+    {"紫", "B±0.1％", 10, true},
 });
+
+// The percentage a code prints, between "±" and "％", in hundredths of a
+// percent; a full-width digit (U+FF10 to U+FF19) counts as its ASCII one.
+constexpr int printedHundredths(std::string_view code)
+{
+    constexpr std::string_view kPlusMinus = "±";
+    constexpr std::string_view kPercent = "％";
+    constexpr std::string_view kFullWidthZero = "０";
+    const std::size_t from = code.find(kPlusMinus) + kPlusMinus.size();
+    const std::string_view number = code.substr(from, code.find(kPercent) - from);
+    int value = 0;
+    int fractionDigits = -1; // none until the point
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        int digit = 0;
+        if (number[i] == '.') {
+            fractionDigits = 0;
+            continue;
+        }
+        if (number.substr(i, 2) == kFullWidthZero.substr(0, 2)) {
+            digit = number[i + 2] - kFullWidthZero[2];
+            i += 2;
+        } else {
+            digit = number[i] - '0';
+        }
+        value = value * 10 + digit;
+        if (fractionDigits >= 0)
+            ++fractionDigits;
+    }
+    for (int i = fractionDigits < 0 ? 0 : fractionDigits; i < 2; ++i)
+        value *= 10;
+    return value;
+}
+
+// The tolerance of each row is the one its code prints.
+static_assert(
+    [] {
+        for (const ToleranceColour& row : kToleranceColours)
+            if (printedHundredths(row.code) != row.hundredths)
+                return false;
+        return true;
+    }(),
+    "each tolerance code prints the row's tolerance");
 
 // A lookup by colour finds at most one row, so the order of the rows is the
 // order of the lists and nothing else.
@@ -107,6 +153,10 @@ inline constexpr std::array<std::string_view, 12> kChipCharacters{
 // Tolerance code of a single tolerance colour; the empty text for anything
 // else, the empty text included. Exact, case-sensitive comparison.
 std::string RANK_RTN(std::string_view colour);
+
+// The row of a tolerance colour; nothing for any other text, the empty one
+// included.
+const ToleranceColour* toleranceRow(std::string_view colour);
 
 // The tolerance of a tolerance colour in hundredths of a percent; nothing for
 // any other text, the empty one included.

@@ -6,8 +6,6 @@
 
 #include "number_text.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -21,6 +19,56 @@ std::string digitsOf(std::uint64_t n)
         n /= 10;
     } while (n != 0);
     return out;
+}
+
+std::uint64_t powerOfTen(int n)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+int digitCount(std::uint64_t n)
+{
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+DecimalValue normalised(DecimalValue value)
+{
+    if (value.significand == 0)
+        return {0, 0};
+    while (value.significand % 10 == 0) {
+        value.significand /= 10;
+        ++value.exponent;
+    }
+    return value;
+}
+
+int leadingOrder(DecimalValue value)
+{
+    return value.significand == 0 ? 0 : digitCount(value.significand) - 1 + value.exponent;
+}
+
+int compare(DecimalValue a, DecimalValue b)
+{
+    if (a.significand == 0 || b.significand == 0)
+        return (a.significand != 0) - (b.significand != 0);
+    if (leadingOrder(a) != leadingOrder(b))
+        return leadingOrder(a) < leadingOrder(b) ? -1 : 1;
+    // The same leading order: the significands compare once they have as many digits.
+    a = normalised(a);
+    b = normalised(b);
+    const int da = digitCount(a.significand);
+    const int db = digitCount(b.significand);
+    const std::uint64_t x = a.significand * powerOfTen(db > da ? db - da : 0);
+    const std::uint64_t y = b.significand * powerOfTen(da > db ? da - db : 0);
+    return (x > y) - (x < y);
 }
 
 DecimalValue bandValue(std::span<const int> bands)
@@ -57,19 +105,12 @@ std::string numberText(DecimalValue value)
 
 std::string valueText(DecimalValue value, Measure measure)
 {
-    static constexpr std::array<std::string_view, 4> ohms{kOhm, kKiloOhm, kMegaOhm, kGigaOhm};
-    static constexpr std::array<std::string_view, 4> farads{kPicoFarad, kNanoFarad, kMicroFarad,
-                                                            kMilliFarad};
-    const auto& units = measure == Measure::Resistance ? ohms : farads;
+    const Units& units = unitsOf(measure);
     if (value.significand == 0)
         return "0" + std::string(units[0]);
-
-    // The value lies in [10^order, 10^(order + 1)); each unit spans three orders.
-    const int length = static_cast<int>(digitsOf(value.significand).size());
-    const int order = length - 1 + value.exponent;
-    const int range = std::clamp(order / 3, 0, 3);
-    return numberText({value.significand, value.exponent - 3 * range}) +
-           std::string(units[static_cast<std::size_t>(range)]);
+    const std::size_t range = unitRangeOf(leadingOrder(value));
+    return numberText({value.significand, value.exponent - 3 * static_cast<int>(range)}) +
+           std::string(units[range]);
 }
 
 } // namespace pelquin

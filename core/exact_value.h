@@ -10,6 +10,8 @@
 // than those answers carry.
 #pragma once
 
+#include "unit_range.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,11 +25,22 @@ struct DecimalValue
     int exponent;
 };
 
-enum class Measure
-{
-    Resistance,  // ohms
-    Capacitance, // picofarads
-};
+// 10^n, for n from 0 to 19.
+std::uint64_t powerOfTen(int n);
+
+// The count of decimal digits of n, 1 for zero.
+int digitCount(std::uint64_t n);
+
+// The same value with no trailing zero in its significand: 1.0 and 1.00 are
+// both {1, 0}; zero is {0, 0}.
+DecimalValue normalised(DecimalValue value);
+
+// The power of ten of the leading digit: 4700 is 3, 0.47 is -1; 0 for zero.
+int leadingOrder(DecimalValue value);
+
+// Compares two values whatever their digits: negative, zero or positive as a
+// is below, equal to or above b.
+int compare(DecimalValue a, DecimalValue b);
 
 // The decimal digits of n, "0" for zero.
 std::string digitsOf(std::uint64_t n);

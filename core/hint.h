@@ -28,6 +28,12 @@ struct BandedPart
     Body body = Body::CarbonFilm;
     std::vector<std::string_view> bands; // digit bands, then the multiplier band
     std::string_view tolerance;          // set apart at the right end; empty: none picked
+    // What the drawing writes beneath the bands, so that no band is told by
+    // its colour alone: the digit of each band of `bands`, the multiplier
+    // band's included ("4", "7", "2"), and the range of the tolerance band
+    // ("±5％", below 10ｐＦ "±0.5ｐＦ"; empty with none picked).
+    std::vector<std::string> digits = {};
+    std::string toleranceText = {};
 };
 
 // A chip resistor with its code as printed on it ("4R7", "103").

@@ -4,6 +4,8 @@
 
 #include "number_text.h"
 
+#include "unit_range.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -150,7 +152,7 @@ namespace {
 
 // Ranges closed below, open above; each range's number is x divided by its
 // lower limit, so it lies in [1, 1000) in all ranges but the first.
-std::optional<std::string> withUnit(double x, const std::array<std::string_view, 4>& units)
+std::optional<std::string> withUnit(double x, const Units& units)
 {
     double limit = 1.0;
     for (const std::string_view unit : units) {
@@ -168,12 +170,12 @@ std::optional<std::string> withUnit(double x, const std::array<std::string_view,
 
 std::optional<std::string> OHM_RTN(double x)
 {
-    return withUnit(x, {kOhm, kKiloOhm, kMegaOhm, kGigaOhm});
+    return withUnit(x, kOhmUnits);
 }
 
 std::optional<std::string> PF_RTN(double x)
 {
-    return withUnit(x, {kPicoFarad, kNanoFarad, kMicroFarad, kMilliFarad});
+    return withUnit(x, kFaradUnits);
 }
 
 } // namespace pelquin

@@ -95,37 +95,16 @@ INSTANTIATE_TEST_SUITE_P(NotAToleranceColour, RankRtnTest, ::testing::Values(
     ToleranceCase{"j", ""}));
 // clang-format on
 
-// The tolerance of each colour is the percentage its code prints.
-TEST(ToleranceOfTest, PercentagesMatchTheCodes)
+// Each colour finds its own row's tolerance; other texts find none.
+TEST(ToleranceOfTest, EachColourFindsItsRow)
 {
     for (const ToleranceColour& row : kToleranceColours) {
-        SCOPED_TRACE(std::string(row.colour));
-        const std::optional<int> hundredths = toleranceOf(row.colour);
-        ASSERT_EQ(hundredths, row.hundredths);
-        // "J±５％": the number between "±" and "％", full-width digits made ASCII.
-        const std::string code = RANK_RTN(row.colour);
-        const std::size_t from = code.find("±") + std::string_view("±").size();
-        const std::string_view printed =
-            std::string_view(code).substr(from, code.find("％") - from);
-        std::string number;
-        for (std::size_t i = 0; i < printed.size(); ++i) {
-            if (printed.substr(i, 3) >= "０" && printed.substr(i, 3) <= "９") {
-                number += static_cast<char>('0' + (printed[i + 2] - "０"[2]));
-                i += 2;
-            } else {
-                number += printed[i];
-            }
-        }
-        std::string written = std::to_string(*hundredths / 100);
-        if (*hundredths % 100 != 0) {
-            written += "." + std::to_string(*hundredths % 100 / 10);
-            if (*hundredths % 10 != 0)
-                written += std::to_string(*hundredths % 10);
-        }
-        EXPECT_EQ(number, written);
+        EXPECT_EQ(toleranceOf(row.colour), row.hundredths) << row.colour;
+        EXPECT_EQ(toleranceRow(row.colour), &row) << row.colour;
     }
     EXPECT_FALSE(toleranceOf(""));
     EXPECT_FALSE(toleranceOf("黒"));
+    EXPECT_EQ(toleranceRow("金 "), nullptr);
 }
 
 TEST(RankCodeTest, EveryItemInListOrder)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,25 @@ TEST(BandValueTest, DigitBandsThenThePowerOfTen)
     }
     const std::array<int, 3> three{2, 2, 1};
     EXPECT_EQ(valueText(bandValue(three), Measure::Capacitance), "220\uFF50\uFF26");
+}
+
+// Values compare by what they are, whatever their digits: 1.0 and 1.00 are
+// equal, and a longer significand may be the smaller value.
+TEST(CompareTest, ByValueNotByDigits)
+{
+    const std::vector<std::tuple<DecimalValue, DecimalValue, int>> cases{
+        {{10, -1}, {100, -2}, 0}, {{1, 0}, {1, 0}, 0},        {{0, 3}, {0, -2}, 0},
+        {{0, 0}, {1, -9}, -1},    {{1, -9}, {0, 0}, 1},       {{999, -3}, {1, 0}, -1},
+        {{1, 0}, {999, -3}, 1},   {{4753, -3}, {475, -2}, 1}, {{475, -2}, {48, -1}, -1},
+        {{12, 9}, {999, 6}, 1},
+    };
+    for (const auto& [a, b, sign] : cases)
+        EXPECT_EQ(compare(a, b), sign)
+            << a.significand << "e" << a.exponent << " vs " << b.significand << "e" << b.exponent;
+    const std::vector<std::pair<DecimalValue, int>> orders{
+        {{4700, 0}, 3}, {{47, -2}, -1}, {{1, 0}, 0}, {{999, 9}, 11}, {{0, 7}, 0}};
+    for (const auto& [value, order] : orders)
+        EXPECT_EQ(leadingOrder(value), order) << value.significand << "e" << value.exponent;
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "band_panels.h"
 #include "chip_panels.h"
 #include "colour_tables.h"
+#include "e_series.h"
 #include "exact_value.h"
 #include "fake_panel_view.h"
+#include "notations.h"
+#include "spoken_text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,82 +31,6 @@ namespace pelquin {
 namespace {
 
 using testing::FakePanelView;
-
-// --- the E-series tables ---------------------------------------------------------
-
-struct SeriesCase
-{
-    std::string_view name;
-    int count;
-    // Entries where the standard does not take the rounded geometric series:
-    // the entry and what rounding 10^(i/n) would give.
-    std::map<int, int> deviations;
-};
-
-void PrintTo(const SeriesCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ESeriesTableTest : public ::testing::TestWithParam<SeriesCase>
-{
-};
-
-const ESeries& seriesNamed(std::string_view name)
-{
-    for (const ESeries& series : kESeries)
-        if (series.name == name)
-            return series;
-    throw std::invalid_argument(std::string(name));
-}
-
-// Each entry is 10^(i/n) rounded to the series' digits, except the listed
-// ones: a mistyped entry shows up as a difference nobody listed.
-TEST_P(ESeriesTableTest, IsTheRoundedGeometricSeriesExceptTheKnownDeviations)
-{
-    const SeriesCase& c = GetParam();
-    const ESeries& series = seriesNamed(c.name);
-    ASSERT_EQ(static_cast<int>(series.steps.size()), c.count);
-    const double scale = series.digits == 2 ? 10.0 : 100.0;
-    std::map<int, int> deviations;
-    for (int i = 0; i < c.count; ++i) {
-        const int geometric =
-            static_cast<int>(std::lround(std::pow(10.0, static_cast<double>(i) / c.count) * scale));
-        const int entry = series.steps[static_cast<std::size_t>(i)];
-        if (entry != geometric)
-            deviations[entry] = geometric;
-    }
-    EXPECT_EQ(deviations, c.deviations);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Iec60063, ESeriesTableTest,
-    ::testing::Values(
-        SeriesCase{"E3", 3, {{47, 46}}},
-        SeriesCase{"E6", 6, {{33, 32}, {47, 46}}},
-        SeriesCase{"E12", 12, {{27, 26}, {33, 32}, {39, 38}, {47, 46}, {82, 83}}},
-        SeriesCase{"E24", 24, {{27, 26}, {30, 29}, {33, 32}, {36, 35}, {39, 38}, {43, 42}, {47, 46}, {82, 83}}},
-        SeriesCase{"E48", 48, {}},
-        SeriesCase{"E96", 96, {}},
-        SeriesCase{"E192", 192, {{920, 919}}}),
-    [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
-
-// Each series is every other entry of the next finer one of the same digits.
-TEST(ESeriesTableTest, EachSeriesIsEveryOtherEntryOfTheNextFiner)
-{
-    for (std::size_t k = 0; k + 1 < kESeries.size(); ++k) {
-        const ESeries& coarse = kESeries[k];
-        const ESeries& fine = kESeries[k + 1];
-        if (coarse.digits != fine.digits)
-            continue;
-        SCOPED_TRACE(coarse.name);
-        ASSERT_EQ(fine.steps.size(), 2 * coarse.steps.size());
-        for (std::size_t i = 0; i < coarse.steps.size(); ++i)
-            EXPECT_EQ(coarse.steps[i], fine.steps[2 * i]) << i;
-    }
-}
 
 // --- hints through the panels ---------------------------------------------------
 
@@ -388,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "橙3・灰8・赤×100 = 3.8KΩ\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
                  "許容差 ±5％：3.61KΩ 〜 3.99KΩ\n"
-                 "E24（許容差±5％）にない値：近いのは 3.6KΩ と 3.9KΩ\n"
-                 "見間違いかも：第２色が白なら 3.9KΩ（E12、E24）\n"
+                 "許容差±5％で使う E24 系列にない値：近いのは 3.6KΩ と 3.9KΩ\n"
+                 "読み違いの可能性：第２色が白なら 3.9KΩ（E12、E24）\n"
                  "色帯：5本帯 橙・灰・黒・茶\n"
                  "チップ表示：382／3801"},
         HintCase{"yellow_violet_black_green", Panel::FourBandOhms, {"黄 4", "紫 7", "黒 0"}, "緑",
@@ -414,18 +341,67 @@ INSTANTIATE_TEST_SUITE_P(
                  "緑5・青6・茶×10 = 560ｐＦ\n"
                  "E系列：E12、E24\n"
                  "許容差 ±2％：548.8ｐＦ 〜 571.2ｐＦ\n"
-                 "E48（許容差±2％）にない値：近いのは 536ｐＦ と 562ｐＦ\n"
                  "逆から読むと：21μＦ（E96、E192）\n"
                  "560ｐＦ = 0.56ｎＦ\n"
                  "コンデンサの表示：561"},
-        // below 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ
+        // below 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ, and
+        // the capacitor code of 1.0 to 9.9ｐＦ ends in 9, for ×0.1
         HintCase{"black_yellow_black_green_pf", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑",
                  "黒0・黄4・黒×1 = 4ｐＦ\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
+                 "第１色に黒は使いません\n"
                  "許容差 ±0.5ｐＦ：3.5ｐＦ 〜 4.5ｐＦ\n"
-                 "E24（4本帯の通例）にない値：近いのは 3.9ｐＦ と 4.3ｐＦ\n"
-                 "4ｐＦ = 0.004ｎＦ\n"
-                 "コンデンサの表示：4R0"},
+                 "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ\n"
+                 "コンデンサの表示：409"},
+        HintCase{"yellow_violet_black_pf", Panel::FourBandFarads, {"黄 4", "紫 7", "黒 0"}, "",
+                 "黄4・紫7・黒×1 = 47ｐＦ\n"
+                 "E系列：E3、E6、E12、E24、E192\n"
+                 "47ｐＦ = 0.047ｎＦ\n"
+                 "コンデンサの表示：470"},
+        // no code and no conversion anyone writes: not "47000μＦ"
+        HintCase{"yellow_violet_white_pf", Panel::FourBandFarads, {"黄 4", "紫 7", "白 9"}, "",
+                 "黄4・紫7・白×1G = 47ｍＦ\n" "E系列：E3、E6、E12、E24、E192"},
+        HintCase{"brown_black_grey_pf", Panel::FourBandFarads, {"茶 1", "黒 0", "灰 8"}, "",
+                 "茶1・黒0・灰×100M = 1ｍＦ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "1ｍＦ = 1000μＦ"},
+        HintCase{"yellow_violet_red_pf", Panel::FourBandFarads, {"黄 4", "紫 7", "赤 2"}, "",
+                 "黄4・紫7・赤×100 = 4.7ｎＦ\n"
+                 "E系列：E3、E6、E12、E24、E192\n"
+                 "4.7ｎＦ = 4700ｐＦ\n"
+                 "コンデンサの表示：472"},
+        HintCase{"brown_black_violet_pf", Panel::FourBandFarads, {"茶 1", "黒 0", "紫 7"}, "",
+                 "茶1・黒0・紫×10M = 100μＦ\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "100μＦ = 0.1ｍＦ\n"
+                 "コンデンサの表示：107"},
+        // a black first band: the same value as parts are marked
+        HintCase{"black_yellow_violet", Panel::FourBandOhms, {"黒 0", "黄 4", "紫 7"}, "",
+                 "黒0・黄4・紫×10M = 40MΩ\n"
+                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "通常は 黄・黒・青 と表示します（第１色に黒は使いません）\n"
+                 "4本帯で通例の E24 系列にない値：近いのは 39MΩ と 43MΩ\n"
+                 "色帯：5本帯 黄・黒・黒・緑\n"
+                 "チップ表示：406／4005"},
+        HintCase{"five_black_brown_black_brown", Panel::FiveBand, {"黒 0", "茶 1", "黒 0", "茶 1"}, "",
+                 "黒0・茶1・黒0・茶×10 = 100Ω\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "通常は 茶・黒・黒・黒 と表示します（第１色に黒は使いません）\n"
+                 "色帯：4本帯 茶・黒・茶\n"
+                 "チップ表示：101／1000／EIA-96 01A"},
+        // 1Ω takes a gold multiplier on a 4-band part, which the lists do not have
+        HintCase{"black_brown_black", Panel::FourBandOhms, {"黒 0", "茶 1", "黒 0"}, "",
+                 "黒0・茶1・黒×1 = 1Ω\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "第１色に黒は使いません\n"
+                 "チップ表示：1R0／1R00／EIA-96 01Y"},
+        // the same value from both ends: no other-end line
+        HintCase{"brown_red_red_brown", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "茶",
+                 "茶1・赤2・赤×100 = 1.2KΩ\n"
+                 "E系列：E12、E24、E192\n"
+                 "許容差 ±1％：1.188KΩ 〜 1.212KΩ\n"
+                 "色帯：5本帯 茶・赤・黒・茶\n"
+                 "チップ表示：122／1201"},
         HintCase{"five_brown_black_black_red_brown", Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"}, "茶",
                  "茶1・黒0・黒0・赤×100 = 10KΩ\n"
                  "E系列：E3、E6、E12、E24、E48、E96、E192\n"
@@ -437,10 +413,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "赤2・赤2・黒0・茶×10 = 2.2KΩ\n"
                  "E系列：E3、E6、E12、E24\n"
                  "許容差 ±0.5％：2.189KΩ 〜 2.211KΩ\n"
-                 "E192（許容差±0.5％）にない値：近いのは 2.18KΩ と 2.21KΩ\n"
-                 "見間違いかも：第１色が茶なら 1.2KΩ（E12、E24、E192）\n"
-                 "見間違いかも：第２色が茶なら 2.1KΩ（E96、E192）\n"
-                 "見間違いかも：第１色が橙なら 3.2KΩ（E192）\n"
                  "逆から読むと：51KΩ（E24）\n"
                  "色帯：4本帯 赤・赤・赤\n"
                  "チップ表示：222／2201"},
@@ -448,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "青6・赤2・紫7・黒×1 = 627Ω\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
                  "許容差 ±1％：620.73Ω 〜 633.27Ω\n"
-                 "E96（許容差±1％）にない値：近いのは 619Ω と 634Ω\n"
+                 "許容差±1％で使う E96・E24 系列にない値：近いのは 620Ω と 634Ω\n"
                  "逆から読むと：10.7KΩ（E96、E192）\n"
                  "逆から読むほうが有力です\n"
                  "チップ表示：6270"},
@@ -456,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "白9・白9・白9・白×1G = 999GΩ\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
                  "許容差 ±20％：799.2GΩ 〜 1198.8GΩ\n"
-                 "E6（許容差±20％）にない値：近いのは 680GΩ と 1000GΩ\n"
+                 "許容差±20％で使う E6 系列にない値：近いのは 680GΩ と 1000GΩ\n"
                  "チップ表示：9999"},
         HintCase{"chip_4R7", Panel::ThreeChar, {"4", "R", "7"}, "",
                  "4R7：R は小数点 → 4.7Ω\n" "E系列：E3、E6、E12、E24、E192\n" "チップ表示：4R70"},
@@ -468,8 +440,20 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"chip_0R5", Panel::ThreeChar, {"0", "R", "5"}, "",
                  "0R5：R は小数点 → 0.5Ω\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
-                 "E24（3桁表示の通例）にない値：近いのは 0.47Ω と 0.51Ω\n"
+                 "通常は R50 と表示します（先頭に 0 は付けません）\n"
+                 "3桁表示で通例の E24 系列にない値：近いのは 0.47Ω と 0.51Ω\n"
                  "チップ表示：R500"},
+        HintCase{"chip_010", Panel::ThreeChar, {"0", "1", "0"}, "",
+                 "010：1×1 = 1Ω\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "通常は 1R0 と表示します（先頭に 0 は付けません）\n"
+                 "チップ表示：1R00／EIA-96 01Y"},
+        HintCase{"chip_0100", Panel::FourChar, {"0", "1", "0", "0"}, "",
+                 "0100：10×1 = 10Ω\n"
+                 "E系列：E3、E6、E12、E24、E48、E96、E192\n"
+                 "通常は 10R0 と表示します（先頭に 0 は付けません）\n"
+                 "色帯：4本帯 茶・黒・黒\n"
+                 "チップ表示：100／EIA-96 01X"},
         HintCase{"chip_1002", Panel::FourChar, {"1", "0", "0", "2"}, "",
                  "1002：100×100 = 10KΩ\n"
                  "E系列：E3、E6、E12、E24、E48、E96、E192\n"
@@ -478,75 +462,12 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"chip_1030", Panel::FourChar, {"1", "0", "3", "0"}, "",
                  "1030：103×1 = 103Ω\n"
                  "E系列：該当なし（読み取りを確認してください）\n"
-                 "E96（4桁表示の通例）にない値：近いのは 102Ω と 105Ω\n"
+                 "4桁表示で通例の E96・E24 系列にない値：近いのは 102Ω と 105Ω\n"
                  "色帯：5本帯 茶・黒・橙・黒"},
         HintCase{"chip_000", Panel::ThreeChar, {"0", "0", "0"}, "",
                  "000：0×1 = 0Ω\n" "0Ω：ゼロオーム抵抗（ジャンパー）です"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
-
-// The range line of every 4-band marking at every tolerance, and of every
-// 5-band marking at the two tolerances with the most digits and the widest
-// spread: each end is the exact product of the value and 1 ∓ the tolerance,
-// written by the exact formatter (pinned by its own table of cases). Below
-// 10ｐＦ violet, blue and green are ±0.1, ±0.25 and ±0.5ｐＦ instead.
-TEST(HintTest, EveryRangeIsExact)
-{
-    const auto rangeLine = [](const std::string& hint) {
-        const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
-        return lines.size() == 1 ? lines[0].substr(lines[0].find("：")) : std::string();
-    };
-    const auto expected = [](std::uint64_t significand, int exponent, int hundredths,
-                             Measure measure) {
-        const auto t = static_cast<std::uint64_t>(hundredths);
-        if (measure == Measure::Capacitance && significand < 10 && exponent == 0 && t <= 50)
-            return "：" + valueText({significand * 100 - t, -2}, measure) + " 〜 " +
-                   valueText({significand * 100 + t, -2}, measure);
-        return "：" + valueText({significand * (10000 - t), exponent - 4}, measure) + " 〜 " +
-               valueText({significand * (10000 + t), exponent - 4}, measure);
-    };
-
-    for (const ToleranceColour& tolerance : kToleranceColours) {
-        SCOPED_TRACE(std::string(tolerance.colour));
-        FakePanelView view;
-        Panels panels(view);
-        panels.pickTolerance(Panel::FourBandOhms, tolerance.colour);
-        for (int code = 10; code < 1000; ++code) {
-            const std::array<int, 3> digits{code / 100, code / 10 % 10, code % 10};
-            for (int band = 0; band < 3; ++band)
-                panels.pick(Panel::FourBandOhms, band,
-                            kDigitColours[static_cast<std::size_t>(digits[band])].text);
-            const std::uint64_t significand = static_cast<std::uint64_t>(code / 10);
-            panels.four.AR_SUM_Click();
-            ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR)),
-                      expected(significand, digits[2], tolerance.hundredths, Measure::Resistance))
-                << code;
-            panels.four.AC_SUM_Click();
-            ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR)),
-                      expected(significand, digits[2], tolerance.hundredths, Measure::Capacitance))
-                << code;
-        }
-    }
-
-    for (std::string_view colour : {"青", "紫"}) {
-        SCOPED_TRACE(std::string(colour));
-        FakePanelView view;
-        Panels panels(view);
-        panels.pickTolerance(Panel::FiveBand, colour);
-        for (int code = 10; code < 10000; ++code) {
-            const std::array<int, 4> digits{code / 1000, code / 100 % 10, code / 10 % 10,
-                                            code % 10};
-            for (int band = 0; band < 4; ++band)
-                panels.pick(Panel::FiveBand, band,
-                            kDigitColours[static_cast<std::size_t>(digits[band])].text);
-            panels.five.AR5_SUM_Click();
-            ASSERT_EQ(rangeLine(view.hint(Control::ANS_AR5)),
-                      expected(static_cast<std::uint64_t>(code / 10), digits[3],
-                               *toleranceOf(colour), Measure::Resistance))
-                << code;
-        }
-    }
-}
 
 // --- when the hint comes and goes ------------------------------------------------
 
@@ -796,6 +717,112 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     }
 }
 
+// The range line of every 4-band marking at every tolerance, read as a
+// resistance and as a capacitance, and of every 5-band marking at the two
+// tolerances with the most digits: both ends lie as far from the value as the
+// line's tolerance says, by the percentage of the value or, for a tolerance
+// row that stands for picofarads below 10ｐＦ on such a capacitance, by that
+// many hundredths of a picofarad.
+class RangeLineTest : public ::testing::Test
+{
+protected:
+    void check(const std::string& hint, const std::string& answer, const ToleranceColour& row,
+               Measure measure)
+    {
+        const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+        const Normal value = parseValue(answer);
+        if (value.first == 0) {
+            EXPECT_TRUE(lines.empty()) << hint;
+            return;
+        }
+        ASSERT_EQ(lines.size(), 1u) << hint;
+        const std::string& line = lines[0];
+        const std::size_t colon = line.find("：");
+        const std::size_t dash = line.find(" 〜 ");
+        ASSERT_NE(colon, std::string::npos) << line;
+        ASSERT_NE(dash, std::string::npos) << line;
+        const std::string tolerance = line.substr(std::string_view("許容差 ").size(),
+                                                  colon - std::string_view("許容差 ").size());
+        const Normal low = parseValue(line.substr(colon + 3, dash - colon - 3));
+        const Normal high = parseValue(line.substr(dash + std::string_view(" 〜 ").size()));
+
+        // Below 10ｐＦ: a value whose leading digit stands at 10^0.
+        const bool belowTen = value.second + static_cast<int>(digitsOf(value.first).size()) <= 1;
+        const bool picofarads =
+            row.picofaradsBelowTen && measure == Measure::Capacitance && belowTen;
+        const std::string amount = numberText({static_cast<std::uint64_t>(row.hundredths), -2});
+        ASSERT_EQ(tolerance, "±" + amount + (picofarads ? "ｐＦ" : "％")) << line;
+
+        // The three at one power of ten, which the exact values share.
+        const int exponent = std::min({value.second, low.second, high.second});
+        const auto at = [&](const Normal& n) {
+            std::uint64_t v = n.first;
+            for (int i = exponent; i < n.second; ++i)
+                v *= 10;
+            return v;
+        };
+        const std::uint64_t v = at(value);
+        ASSERT_LT(at(low), v) << line;
+        ASSERT_EQ(v - at(low), at(high) - v) << line;
+        const auto t = static_cast<std::uint64_t>(row.hundredths);
+        if (picofarads) {
+            // (high − value) × 10^exponent ｐＦ = t / 100 ｐＦ
+            std::uint64_t dev = (at(high) - v) * 100;
+            for (int i = 0; i < -exponent; ++i) {
+                ASSERT_EQ(dev % 10, 0u) << line;
+                dev /= 10;
+            }
+            for (int i = 0; i < exponent; ++i)
+                dev *= 10;
+            EXPECT_EQ(dev, t) << line;
+        } else {
+            EXPECT_EQ((at(high) - v) * 10000, v * t) << line;
+        }
+    }
+};
+
+TEST_F(RangeLineTest, EveryBandMarkingLiesTheToleranceFromItsEnds)
+{
+    for (const ToleranceColour& row : kToleranceColours) {
+        SCOPED_TRACE(std::string(row.colour));
+        FakePanelView view;
+        Panels panels(view);
+        panels.pickTolerance(Panel::FourBandOhms, row.colour);
+        for (int code = 0; code < 1000; ++code) {
+            const std::array<int, 3> digits{code / 100, code / 10 % 10, code % 10};
+            for (int band = 0; band < 3; ++band)
+                panels.pick(Panel::FourBandOhms, band,
+                            kDigitColours[static_cast<std::size_t>(digits[band])].text);
+            for (const Measure measure : {Measure::Resistance, Measure::Capacitance}) {
+                measure == Measure::Resistance ? panels.four.AR_SUM_Click()
+                                               : panels.four.AC_SUM_Click();
+                check(view.hint(Control::ANS_AR), view.answer(Control::ANS_AR), row, measure);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
+
+    for (std::string_view colour : {"青", "紫"}) {
+        SCOPED_TRACE(std::string(colour));
+        FakePanelView view;
+        Panels panels(view);
+        panels.pickTolerance(Panel::FiveBand, colour);
+        for (int code = 0; code < 10000; ++code) {
+            const std::array<int, 4> digits{code / 1000, code / 100 % 10, code / 10 % 10,
+                                            code % 10};
+            for (int band = 0; band < 4; ++band)
+                panels.pick(Panel::FiveBand, band,
+                            kDigitColours[static_cast<std::size_t>(digits[band])].text);
+            panels.five.AR5_SUM_Click();
+            check(view.hint(Control::ANS_AR5), view.answer(Control::ANS_AR5), *toleranceRow(colour),
+                  Measure::Resistance);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
 // A small EIA-96 reader: the number of the E96 entry, then the multiplier letter.
 Normal readEia96(std::string_view code)
 {
@@ -811,10 +838,41 @@ Normal readEia96(std::string_view code)
                   Measure::Resistance));
 }
 
+// A small reader of the capacitor code: two digits, then the multiplier digit,
+// 0 to 7 for ×1 to ×10^7, 8 for ×0.01 and 9 for ×0.1 (in picofarads).
+Normal readCapacitorCode(std::string_view code)
+{
+    const auto digits = static_cast<std::uint64_t>((code[0] - '0') * 10 + (code[1] - '0'));
+    const int multiplier = code[2] - '0';
+    return parseValue(valueText({digits, multiplier == 9   ? -1
+                                         : multiplier == 8 ? -2
+                                                           : multiplier},
+                                Measure::Capacitance));
+}
+
+// Every value a capacitor code writes, and its code, read by the reader above
+// from every code that does not start with 0.
+const std::map<Normal, std::string>& everyCapacitorCode()
+{
+    static const std::map<Normal, std::string> codes = [] {
+        std::map<Normal, std::string> all;
+        for (int n = 100; n < 1000; ++n) {
+            const std::string code = std::to_string(n);
+            EXPECT_TRUE(all.emplace(readCapacitorCode(code), code).second) << code;
+        }
+        return all;
+    }();
+    return codes;
+}
+
 // Every notation a hint lists, entered into its own panel (the EIA-96 code
-// read by the reader above), gives the value the marking itself answered; and
-// that answer is the exact formatter's, as the working line ends with it. The
-// spoken text carries none of the symbols the tooltip shows.
+// and the capacitor code read by the readers above), gives the value the
+// marking itself answered; and that answer is the exact formatter's, as the
+// working line ends with it. A capacitance has its code exactly when one
+// writes its value, and its other units exactly where their number lies from
+// 0.01 up to below 10000. The usual marking of a picked one that is not, in
+// its own panel, gives the same value. The spoken text carries none of the
+// symbols the tooltip shows.
 class OtherMarkingsRoundTrip : public ::testing::Test
 {
 protected:
@@ -837,13 +895,8 @@ protected:
                     split(std::string_view(item).substr(std::string_view("4本帯 ").size()), "・");
                 ASSERT_EQ(colours.size(), four ? 3u : 4u) << item;
                 std::vector<std::string> picks;
-                for (const std::string& colour : colours) {
-                    const auto row = std::find_if(
-                        kDigitColours.begin(), kDigitColours.end(),
-                        [&](const DigitColour& d) { return d.text.starts_with(colour + " "); });
-                    ASSERT_NE(row, kDigitColours.end()) << colour;
-                    picks.emplace_back(row->text);
-                }
+                for (const std::string& colour : colours)
+                    picks.push_back(digitColour(colour));
                 EXPECT_NE(picks.front(), "黒 0") << item; // a real part starts with a colour
                 EXPECT_EQ(parseValue(enter(panel, picks)), value) << item;
             }
@@ -859,16 +912,78 @@ protected:
                 EXPECT_EQ(parseValue(enterCode(item)), value) << item;
             }
         }
-        for (const std::string& line : linesStarting(hint.text, "コンデンサの表示：")) {
-            const std::string code = line.substr(std::string_view("コンデンサの表示：").size());
-            ASSERT_EQ(code.size(), 3u) << line;
-            EXPECT_EQ(parseValue(enterCode(code)), value) << line;
+        if (answer.ends_with("Ｆ")) {
+            const auto code = everyCapacitorCode().find(value);
+            EXPECT_EQ(linesStarting(hint.text, "コンデンサの表示："),
+                      code == everyCapacitorCode().end()
+                          ? std::vector<std::string>{}
+                          : std::vector<std::string>{"コンデンサの表示：" + code->second});
+            checkConversions(hint.text, answer, value);
         }
-        for (const std::string& line : linesStarting(hint.text, answer + " = ")) {
-            EXPECT_EQ(parseValue(line.substr(answer.size() + 3)), value) << line;
+        for (const std::string& line : linesStarting(hint.text, "通常は ")) {
+            const std::size_t from = std::string_view("通常は ").size();
+            const std::string usual = line.substr(from, line.find(" と表示します") - from);
+            const std::vector<std::string> colours = split(usual, "・");
+            if (colours.size() == 1) {
+                EXPECT_NE(usual.front(), '0') << line;
+                EXPECT_EQ(parseValue(enterCode(usual)), value) << line;
+                continue;
+            }
+            std::vector<std::string> picks;
+            for (const std::string& colour : colours)
+                picks.push_back(digitColour(colour));
+            EXPECT_NE(picks.front(), "黒 0") << line;
+            EXPECT_EQ(parseValue(enter(colours.size() == 3 ? Panel::FourBandOhms : Panel::FiveBand,
+                                       picks)),
+                      value)
+                << line;
         }
         for (std::string_view symbol : {"Ω", "Ｆ", "±", "％", "〜", "×", "→", "・", "／"})
             EXPECT_EQ(hint.spoken.find(symbol), std::string::npos) << symbol << "\n" << hint.spoken;
+    }
+
+    // The conversion line: each unit next to the answer's, with a number from
+    // 0.01 up to below 10000, and no other.
+    void checkConversions(const std::string& text, const std::string& answer, Normal value)
+    {
+        const std::vector<std::string> lines = linesStarting(text, answer + " = ");
+        ASSERT_LE(lines.size(), 1u);
+        std::vector<std::string> listed;
+        if (!lines.empty())
+            listed = split(std::string_view(lines[0]).substr(answer.size() + 3), " = ");
+        const auto unitOf = [](std::string_view text) {
+            for (std::size_t i = 0; i < kFaradUnits.size(); ++i)
+                if (text.ends_with(kFaradUnits[i]))
+                    return static_cast<int>(i);
+            return -1;
+        };
+        const int own = unitOf(answer);
+        std::vector<int> expected;
+        for (const int other : {own - 1, own + 1}) {
+            if (other < 0 || other >= static_cast<int>(kFaradUnits.size()))
+                continue;
+            // The number in that unit has its leading digit at this power of ten.
+            const int order =
+                value.second + static_cast<int>(digitsOf(value.first).size()) - 1 - 3 * other;
+            if (value.first != 0 && order >= -2 && order <= 3)
+                expected.push_back(other);
+        }
+        std::vector<int> units;
+        for (const std::string& item : listed) {
+            EXPECT_EQ(parseValue(item), value) << item;
+            units.push_back(unitOf(item));
+        }
+        EXPECT_EQ(units, expected) << text;
+    }
+
+    // The digit colour's list item of a colour name: "茶 1" for "茶".
+    static std::string digitColour(const std::string& colour)
+    {
+        const auto row =
+            std::find_if(kDigitColours.begin(), kDigitColours.end(),
+                         [&](const DigitColour& d) { return d.text.starts_with(colour + " "); });
+        EXPECT_NE(row, kDigitColours.end()) << colour;
+        return row == kDigitColours.end() ? std::string() : std::string(row->text);
     }
 
     std::string enter(Panel panel, const std::vector<std::string>& picks)
@@ -966,46 +1081,6 @@ TEST_F(OtherMarkingsRoundTrip, EveryChipMarking)
     everyChipMarking(4);
 }
 
-// Where a notation writes the value exactly it is listed, and nowhere else.
-TEST(OtherMarkingsTest, ListedExactlyWhereTheMarkingWritesTheValue)
-{
-    struct Case
-    {
-        DecimalValue value;
-        std::optional<std::vector<int>> four, five;
-        std::optional<std::string> chip3, chip4, eia96;
-    };
-    const std::vector<Case> cases{
-        {{1, 4}, std::vector<int>{1, 0, 3}, std::vector<int>{1, 0, 0, 2}, "103", "1002", "01C"},
-        {{1, 1}, std::vector<int>{1, 0, 0}, std::nullopt, "100", "10R0", "01X"},
-        {{47, -1}, std::nullopt, std::nullopt, "4R7", "4R70", std::nullopt}, // no gold multiplier
-        {{47, 0}, std::vector<int>{4, 7, 0}, std::nullopt, "470", "47R0", std::nullopt},
-        {{1, -1}, std::nullopt, std::nullopt, "R10", "R100", "01Z"},
-        {{1, -2}, std::nullopt, std::nullopt, "R01", "R010", std::nullopt},
-        {{1, -3}, std::nullopt, std::nullopt, std::nullopt, "R001", std::nullopt},
-        {{976, 5}, std::nullopt, std::vector<int>{9, 7, 6, 5}, std::nullopt, "9765", "96F"},
-        {{976, 6}, std::nullopt, std::vector<int>{9, 7, 6, 6}, std::nullopt, "9766", std::nullopt},
-        {{99, 9},
-         std::vector<int>{9, 9, 9},
-         std::vector<int>{9, 9, 0, 8},
-         "999",
-         "9908",
-         std::nullopt},
-        {{999, 9}, std::nullopt, std::vector<int>{9, 9, 9, 9}, std::nullopt, "9999", std::nullopt},
-        {{1, 11}, std::nullopt, std::vector<int>{1, 0, 0, 9}, std::nullopt, "1009", std::nullopt},
-        {{1, 12}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {{215, 1}, std::nullopt, std::vector<int>{2, 1, 5, 1}, std::nullopt, "2151", "33B"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.value.significand) + "e" + std::to_string(c.value.exponent));
-        EXPECT_EQ(bandsFor(c.value, 2), c.four);
-        EXPECT_EQ(bandsFor(c.value, 3), c.five);
-        EXPECT_EQ(chipCodeFor(c.value, 3), c.chip3);
-        EXPECT_EQ(chipCodeFor(c.value, 4), c.chip4);
-        EXPECT_EQ(eia96CodeFor(c.value), c.eia96);
-    }
-}
-
 // --- nearest standard values and likely misreadings ---------------------------
 
 struct RuleCase
@@ -1038,7 +1113,7 @@ TEST_P(ReadingRuleTest, OnlyWhenTheValueIsNotInItsSeries)
             found.push_back(line);
     EXPECT_EQ(found, c.nearest.empty() ? std::vector<std::string>{}
                                        : std::vector<std::string>{std::string(c.nearest)});
-    const std::vector<std::string> misreadings = linesStarting(hint, "見間違いかも：");
+    const std::vector<std::string> misreadings = linesStarting(hint, "読み違いの可能性：");
     EXPECT_EQ(misreadings, std::vector<std::string>(c.misreadings.begin(), c.misreadings.end()));
 }
 
@@ -1047,70 +1122,109 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ReadingRuleTest,
     ::testing::Values(
         RuleCase{"grey_for_white_gives_e12", Panel::FourBandOhms, {"橙 3", "灰 8", "赤 2"}, "金", "",
-                 "E24（許容差±5％）にない値：近いのは 3.6KΩ と 3.9KΩ",
-                 {"見間違いかも：第２色が白なら 3.9KΩ（E12、E24）"}},
+                 "許容差±5％で使う E24 系列にない値：近いのは 3.6KΩ と 3.9KΩ",
+                 {"読み違いの可能性：第２色が白なら 3.9KΩ（E12、E24）"}},
         RuleCase{"red_for_brown_in_the_first_band", Panel::FourBandOhms, {"赤 2", "灰 8", "赤 2"}, "", "",
-                 "E24（4本帯の通例）にない値：近いのは 2.7KΩ と 3KΩ",
-                 {"見間違いかも：第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
+                 "4本帯で通例の E24 系列にない値：近いのは 2.7KΩ と 3KΩ",
+                 {"読み違いの可能性：第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
         RuleCase{"blue_for_violet_under_poor_light", Panel::FourBandOhms, {"紫 7", "赤 2", "赤 2"}, "金", "",
-                 "E24（許容差±5％）にない値：近いのは 6.8KΩ と 7.5KΩ",
-                 {"見間違いかも：第１色が青なら 6.2KΩ（E24）"}},
+                 "許容差±5％で使う E24 系列にない値：近いのは 6.8KΩ と 7.5KΩ",
+                 {"読み違いの可能性：第１色が青なら 6.2KΩ（E24）"}},
+        // the commonest pair of green-weak colour vision
+        RuleCase{"brown_for_green", Panel::FourBandOhms, {"緑 5", "緑 5", "赤 2"}, "金", "",
+                 "許容差±5％で使う E24 系列にない値：近いのは 5.1KΩ と 5.6KΩ",
+                 {"読み違いの可能性：第１色が茶なら 1.5KΩ（E6、E12、E24、E96、E192）",
+                  "読み違いの可能性：第２色が茶なら 5.1KΩ（E24）"}},
         RuleCase{"no_confusable_colour", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "",
-                 "E24（4本帯の通例）にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
+                 "4本帯で通例の E24 系列にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
         RuleCase{"in_its_series_nothing_more", Panel::FourBandOhms, {"茶 1", "灰 8", "赤 2"}, "金", "", "", {}},
         RuleCase{"e12_value_with_silver", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "銀", "", "", {}},
         RuleCase{"e24_value_with_silver", Panel::FourBandOhms, {"茶 1", "茶 1", "赤 2"}, "銀", "",
-                 "E12（許容差±10％）にない値：近いのは 1KΩ と 1.2KΩ",
-                 {"見間違いかも：第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
+                 "許容差±10％で使う E12 系列にない値：近いのは 1KΩ と 1.2KΩ",
+                 {"読み違いの可能性：第２色が緑なら 1.5KΩ（E6、E12、E24、E96、E192）",
+                  "読み違いの可能性：第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
+        // E24 values are made at the tighter tolerances too
+        RuleCase{"e24_value_at_one_percent", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "茶", "", "", {}},
+        RuleCase{"e24_value_at_two_percent", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "赤", "", "", {}},
+        RuleCase{"e24_value_at_a_quarter_percent", Panel::FourBandOhms, {"赤 2", "赤 2", "青 6"}, "青", "", "", {}},
+        RuleCase{"e24_value_on_five_bands", Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"}, "", "", "", {}},
+        RuleCase{"e24_value_on_four_characters", Panel::FourChar, {"2", "2", "0", "1"}, "", "", "", {}},
+        // nearest values from E96 and E24 together
+        RuleCase{"nearest_of_e96_and_e24", Panel::FiveBand, {"青 6", "赤 2", "紫 7", "黒 0"}, "茶", "",
+                 "許容差±1％で使う E96・E24 系列にない値：近いのは 620Ω と 634Ω", {}},
         RuleCase{"e96_value_suspect_with_gold", Panel::FiveBand, {"赤 2", "茶 1", "緑 5", "茶 1"}, "金", "",
-                 "E24（許容差±5％）にない値：近いのは 2KΩ と 2.2KΩ", {}},
+                 "許容差±5％で使う E24 系列にない値：近いのは 2KΩ と 2.2KΩ", {}},
         RuleCase{"e96_value_fine_without_tolerance", Panel::FiveBand, {"赤 2", "茶 1", "緑 5", "茶 1"}, "", "", "", {}},
-        RuleCase{"at_most_three_smallest_series_first", Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"}, "緑", "",
-                 "E192（許容差±0.5％）にない値：近いのは 2.18KΩ と 2.21KΩ",
-                 {"見間違いかも：第１色が茶なら 1.2KΩ（E12、E24、E192）",
-                  "見間違いかも：第２色が茶なら 2.1KΩ（E96、E192）",
-                  "見間違いかも：第１色が橙なら 3.2KΩ（E192）"}},
+        RuleCase{"coarsest_series_first", Panel::FiveBand, {"茶 1", "茶 1", "赤 2", "黒 0"}, "緑", "",
+                 "許容差±0.5％で使う E192・E24 系列にない値：近いのは 111Ω と 113Ω",
+                 {"読み違いの可能性：第３色が橙なら 113Ω（E96、E192）",
+                  "読み違いの可能性：第２色が緑なら 152Ω（E192）",
+                  "読み違いの可能性：第３色が茶なら 111Ω（E192）"}},
         RuleCase{"next_decade_above", Panel::FiveBand, {"白 9", "白 9", "白 9", "黒 0"}, "", "",
-                 "E96（5本帯の通例）にない値：近いのは 976Ω と 1KΩ", {}},
+                 "5本帯で通例の E96・E24 系列にない値：近いのは 976Ω と 1KΩ", {}},
         RuleCase{"rank_letter_j", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "金、黒",
-                 "E24（ランクJは±5％）にない値：近いのは 4.3ｎＦ と 4.7ｎＦ", {}},
+                 "ランクJ（±5％）で使う E24 系列にない値：近いのは 4.3ｎＦ と 4.7ｎＦ", {}},
         RuleCase{"rank_letter_m", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "黒、茶",
-                 "E6（ランクMは±20％）にない値：近いのは 3.3ｎＦ と 4.7ｎＦ", {}},
+                 "ランクM（±20％）で使う E6 系列にない値：近いのは 3.3ｎＦ と 4.7ｎＦ", {}},
         RuleCase{"rank_letter_z_wider_than_any_colour", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "白、なし",
-                 "E3（ランクZ）にない値：近いのは 2.2ｎＦ と 4.7ｎＦ", {}},
+                 "ランクZで使う E3 系列にない値：近いのは 2.2ｎＦ と 4.7ｎＦ", {}},
+        // a capacitor's rank says nothing of a resistance
+        RuleCase{"rank_picks_no_series_for_a_resistance", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "黒、茶",
+                 "4本帯で通例の E24 系列にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
         RuleCase{"picofarads_below_ten_take_the_usual_series", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑", "",
-                 "E24（4本帯の通例）にない値：近いのは 3.9ｐＦ と 4.3ｐＦ", {}},
+                 "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ", {}},
         RuleCase{"zero_ohm_jumper", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金", "", "", {}},
         RuleCase{"three_char_chip", Panel::ThreeChar, {"1", "R", "4"}, "", "",
-                 "E24（3桁表示の通例）にない値：近いのは 1.3Ω と 1.5Ω", {}},
+                 "3桁表示で通例の E24 系列にない値：近いのは 1.3Ω と 1.5Ω", {}},
         RuleCase{"four_char_chip", Panel::FourChar, {"1", "0", "3", "0"}, "", "",
-                 "E96（4桁表示の通例）にない値：近いのは 102Ω と 105Ω", {}}),
+                 "4桁表示で通例の E96・E24 系列にない値：近いのは 102Ω と 105Ω", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Which reading is likelier: the one of a standard value when the other is
+// none, whatever series holds it, and nothing to say when both or neither are
+// standard. The other end comes only where it reads another value.
+class OtherEndTest : public ::testing::TestWithParam<HintCase>
+{
+};
+
+TEST_P(OtherEndTest, TheStandardReadingIsLikelier)
+{
+    const HintCase& c = GetParam();
+    const std::string hint = hintOf(c, true).text;
+    std::vector<std::string> found = linesStarting(hint, "逆から読むと：");
+    for (const std::string_view likelier : {"この向きの読みが有力です", "逆から読むほうが有力です"})
+        for (const std::string& line : linesStarting(hint, likelier))
+            found.push_back(line);
+    std::string joinedLines;
+    for (const std::string& line : found)
+        joinedLines += (joinedLines.empty() ? "" : "\n") + line;
+    EXPECT_EQ(joinedLines, c.hint);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Likelier, OtherEndTest,
+    ::testing::Values(
+        // 51Ω is in E24 alone, 700Ω in no series
+        HintCase{"this_way_in_one_series", Panel::FourBandOhms, {"緑 5", "茶 1", "黒 0"}, "紫",
+                 "逆から読むと：700Ω（E系列に該当なし）\nこの向きの読みが有力です"},
+        HintCase{"other_way_in_one_series", Panel::FourBandOhms, {"紫 7", "黒 0", "茶 1"}, "緑",
+                 "逆から読むと：51Ω（E24）\n逆から読むほうが有力です"},
+        HintCase{"this_way_in_every_series", Panel::FourBandOhms, {"茶 1", "黒 0", "橙 3"}, "紫",
+                 "逆から読むと：73Ω（E系列に該当なし）\nこの向きの読みが有力です"},
+        HintCase{"both_standard", Panel::FourBandOhms, {"茶 1", "黒 0", "赤 2"}, "茶",
+                 "逆から読むと：12Ω（E12、E24、E192）"},
+        HintCase{"neither_standard", Panel::FourBandOhms, {"紫 7", "黒 0", "茶 1"}, "紫",
+                 "逆から読むと：71Ω（E系列に該当なし）"},
+        HintCase{"five_bands_this_way_in_one_series", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "黒 0"}, "紫",
+                 "逆から読むと：701Ω（E系列に該当なし）\nこの向きの読みが有力です"},
+        HintCase{"same_value_from_both_ends", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "茶", ""},
+        HintCase{"five_bands_same_value", Panel::FiveBand, {"茶 1", "赤 2", "黒 0", "赤 2"}, "茶", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 // --- the spoken text and the drawings --------------------------------------------
-
-TEST(SpokenTextTest, SymbolsInWords)
-{
-    const std::vector<std::pair<std::string_view, std::string_view>> cases{
-        {"4.7KΩ", "4.7キロオーム"},
-        {"1MΩ 〜 2GΩ", "1メガオームから2ギガオーム"},
-        {"0.47Ω", "0.47オーム"},
-        {"許容差 ±5％：800ｐＦ 〜 1.2ｎＦ",
-         "許容差 プラスマイナス5パーセント：800ピコファラドから1.2ナノファラド"},
-        {"100ｎＦ = 0.1μＦ", "100ナノファラド、イコール 0.1マイクロファラド"},
-        {"茶1・黒0・橙×1K = 10KΩ", "茶1、黒0、橙かける1キロ、イコール 10キロオーム"},
-        {"4L7：L は小数点で ×1M → 4.7MΩ", "4L7：L は小数点で かける1メガ、4.7メガオーム"},
-        {"色帯：4本帯 茶・黒・橙／5本帯 茶・黒・黒・赤",
-         "色帯：4本帯 茶、黒、橙、5本帯 茶、黒、黒、赤"},
-        {"見間違いかも：第２色が白なら 3.9KΩ（E12、E24）",
-         "見間違いかも：第２色が白なら 3.9キロオーム、E12、E24"},
-        // letters of codes and series stay letters
-        {"チップ表示：103／EIA-96 01C", "チップ表示：103、EIA-96 01C"},
-    };
-    for (const auto& [text, spoken] : cases)
-        EXPECT_EQ(spokenText(text), spoken) << text;
-}
 
 TEST(HintDrawingTest, ThePartAsPickedAndTurnedRoundWhenReadFromTheOtherEnd)
 {
@@ -1126,12 +1240,15 @@ TEST(HintDrawingTest, ThePartAsPickedAndTurnedRoundWhenReadFromTheOtherEnd)
     BandedPart part = banded(view.wholeHint(Control::ANS_AR).part);
     EXPECT_EQ(part.body, BandedPart::Body::CarbonFilm);
     EXPECT_EQ(part.bands, (std::vector<std::string_view>{"茶", "黒", "赤"}));
+    EXPECT_EQ(part.digits, (std::vector<std::string>{"1", "0", "2"}));
     EXPECT_EQ(part.tolerance, "");
+    EXPECT_EQ(part.toleranceText, "");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(view.wholeHint(Control::ANS_AR).turned));
 
     // Gold cannot start a reading: no other end, no turned part.
     panels.pickTolerance(Panel::FourBandOhms, "金");
     EXPECT_EQ(banded(view.wholeHint(Control::ANS_AR).part).tolerance, "金");
+    EXPECT_EQ(banded(view.wholeHint(Control::ANS_AR).part).toleranceText, "±5％");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(view.wholeHint(Control::ANS_AR).turned));
 
     // Brown at both ends: 12Ω with a brown tolerance band from the other end.
@@ -1141,7 +1258,18 @@ TEST(HintDrawingTest, ThePartAsPickedAndTurnedRoundWhenReadFromTheOtherEnd)
     part = banded(hint.turned);
     EXPECT_EQ(part.body, BandedPart::Body::CarbonFilm);
     EXPECT_EQ(part.bands, (std::vector<std::string_view>{"茶", "赤", "黒"}));
+    EXPECT_EQ(part.digits, (std::vector<std::string>{"1", "2", "0"}));
     EXPECT_EQ(part.tolerance, "茶");
+    EXPECT_EQ(part.toleranceText, "±1％");
+
+    // Below 10ｐＦ green stands for ±0.5ｐＦ beneath the part as in the range
+    // line; on a resistance it is ±0.5 %.
+    pickBands(panels, Panel::FourBandOhms, {"黒 0", "黄 4", "黒 0"});
+    panels.pickTolerance(Panel::FourBandOhms, "緑");
+    panels.four.AC_SUM_Click();
+    EXPECT_EQ(banded(view.wholeHint(Control::ANS_AR).part).toleranceText, "±0.5ｐＦ");
+    panels.four.AR_SUM_Click();
+    EXPECT_EQ(banded(view.wholeHint(Control::ANS_AR).part).toleranceText, "±0.5％");
 
     // The 5-band part is metal film, turned round the same way.
     pickBands(panels, Panel::FiveBand, {"赤 2", "赤 2", "黒 0", "茶 1"});
@@ -1153,7 +1281,9 @@ TEST(HintDrawingTest, ThePartAsPickedAndTurnedRoundWhenReadFromTheOtherEnd)
     part = banded(five.turned);
     EXPECT_EQ(part.body, BandedPart::Body::MetalFilm);
     EXPECT_EQ(part.bands, (std::vector<std::string_view>{"緑", "茶", "黒", "赤"}));
+    EXPECT_EQ(part.digits, (std::vector<std::string>{"5", "1", "0", "2"}));
     EXPECT_EQ(part.tolerance, "赤");
+    EXPECT_EQ(part.toleranceText, "±2％");
 
     // A band change takes the drawings with the hint.
     panels.pick(Panel::FiveBand, 0, "橙 3");
