@@ -203,6 +203,122 @@ TEST(PartPictureTest, ColourlessToleranceLeavesItsPlaceAndNoToleranceCentresTheB
     }
 }
 
+// The rows below the body, where each band's label is written.
+QImage labelRows(const QImage& image, QColor body)
+{
+    int below = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == body.rgb())
+                below = y + 1;
+    // Past the body's outline, to the first clear row.
+    const auto inked = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+        return false;
+    };
+    while (below < image.height() && inked(below))
+        ++below;
+    return image.copy(0, below, image.width(), image.height() - below);
+}
+
+// The columns that hold ink, gathered into clusters split by `gap` or more
+// empty columns: one cluster for each label.
+std::vector<std::pair<int, int>> inkClusters(const QImage& rows, int gap)
+{
+    std::vector<std::pair<int, int>> clusters; // first and last inked column
+    for (int x = 0; x < rows.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < rows.height() && !inked; ++y)
+            inked = qAlpha(rows.pixel(x, y)) > 64;
+        if (!inked)
+            continue;
+        if (clusters.empty() || x - clusters.back().second > gap)
+            clusters.push_back({x, x});
+        else
+            clusters.back().second = x;
+    }
+    return clusters;
+}
+
+TEST(PartPictureTest, EachBandIsNamedBeneathIt)
+{
+    struct Case
+    {
+        BandedPart part;
+        std::vector<std::pair<QString, QString>> labels; // text, raised
+    };
+    const Case cases[] = {
+        {{BandedPart::Body::CarbonFilm, {"黄", "紫", "赤"}, "金"},
+         {{u"4"_s, {}}, {u"7"_s, {}}, {u"×10"_s, u"2"_s}, {u"±5％"_s, {}}}},
+        {{BandedPart::Body::MetalFilm, {"白", "灰", "緑", "黒"}, "青"},
+         {{u"9"_s, {}}, {u"8"_s, {}}, {u"5"_s, {}}, {u"×10"_s, u"0"_s}, {u"±0.25％"_s, {}}}},
+        {{BandedPart::Body::MetalFilm, {"茶", "黒", "橙", "白"}, "紫"},
+         {{u"1"_s, {}}, {u"0"_s, {}}, {u"3"_s, {}}, {u"×10"_s, u"9"_s}, {u"±0.1％"_s, {}}}},
+        // 無色 has no band but still a tolerance; none picked has neither.
+        {{BandedPart::Body::CarbonFilm, {"青", "灰", "緑"}, "無色"},
+         {{u"6"_s, {}}, {u"8"_s, {}}, {u"×10"_s, u"5"_s}, {u"±20％"_s, {}}}},
+        {{BandedPart::Body::CarbonFilm, {"赤", "赤", "黄"}, ""},
+         {{u"2"_s, {}}, {u"2"_s, {}}, {u"×10"_s, u"4"_s}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<QString, QString>> labels;
+        for (const BandLabel& label : bandLabels(c.part))
+            labels.push_back({label.text, label.raised});
+        EXPECT_EQ(labels, c.labels) << c.part.bands.front();
+    }
+
+    // Drawn: one separate label under each band, the widest ones included,
+    // at every ratio.
+    for (const qreal ratio : kRatios) {
+        for (const Case& c : cases) {
+            const QImage image = drawPart(c.part, ratio);
+            const QColor body = bodyColour(c.part.body);
+            const auto bands = bandsOnly(runsAlong(image, bodyRow(image), body));
+            const auto clusters = inkClusters(labelRows(image, body), qCeil(4 * ratio));
+            ASSERT_EQ(clusters.size(), c.labels.size()) << c.part.bands.front() << " " << ratio;
+            for (std::size_t i = 0; i < bands.size(); ++i) {
+                const int centre = (clusters[i].first + clusters[i].second) / 2;
+                EXPECT_GE(centre, bands[i].start - qCeil(ratio)) << i << " " << ratio;
+                EXPECT_LE(centre, bands[i].start + bands[i].width + qCeil(ratio))
+                    << i << " " << ratio;
+            }
+            EXPECT_GE(clusters.front().first, 0);
+            EXPECT_LT(clusters.back().second, image.width() - 1);
+        }
+    }
+}
+
+// What the picture says does not rest on colour alone: bands that differ
+// only in colour are written differently beneath, whichever band it is.
+TEST(PartPictureTest, PartsThatDifferOnlyInColourDifferInTheirLabels)
+{
+    const std::vector<std::string_view> digits = {"黒", "茶", "赤", "橙", "黄",
+                                                  "緑", "青", "紫", "灰", "白"};
+    const std::vector<std::string_view> tolerances = {"金", "銀", "無色", "茶",
+                                                      "赤", "緑", "青",   "紫"};
+    const QColor body = bodyColour(BandedPart::Body::MetalFilm);
+    const auto labelsOf = [&](BandedPart part) { return labelRows(drawPart(part, 1.0), body); };
+    for (std::size_t band = 0; band < 4; ++band) {
+        std::vector<QImage> seen;
+        for (const std::string_view colour : digits) {
+            BandedPart part{BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, "茶"};
+            part.bands[band] = colour;
+            const QImage labels = labelsOf(part);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << band << colour;
+            seen.push_back(labels);
+        }
+    }
+    std::vector<QImage> seen;
+    for (const std::string_view colour : tolerances) {
+        const QImage labels =
+            labelsOf({BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, colour});
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << colour;
+        seen.push_back(labels);
+    }
+}
+
 // Where the image's pixels are near white.
 QRect whiteArea(const QImage& image)
 {
@@ -464,7 +580,9 @@ TEST_F(PartTooltipWindowTest, TheLinesLookAsInAPlainTooltip)
     // Below the picture, the first line drawn pixel for pixel as the plain
     // tooltip draws it: the same glyphs, the same face, the same colour.
     const int inset = qCeil(2 * ratio);
-    const int belowPicture = qCeil((34 + 1) * ratio);
+    const qreal pictureHeight =
+        drawPart(BandedPart{BandedPart::Body::MetalFilm, {"茶"}, "茶"}, 1.0).height();
+    const int belowPicture = qCeil((pictureHeight + 1) * ratio);
     const QImage richLine = firstTextLine(rich, belowPicture, inset);
     const QImage plainLine = firstTextLine(plain, inset, inset);
     ASSERT_FALSE(plainLine.isNull());
