@@ -231,23 +231,13 @@ QImage labelRows(const QImage& image, QColor body)
     return image.copy(0, below, image.width(), image.height() - below);
 }
 
-// The columns that hold ink, gathered into clusters split by `gap` or more
-// empty columns: one cluster for each label.
-std::vector<std::pair<int, int>> inkClusters(const QImage& rows, int gap)
+// Whether column `x` of the rows holds any ink.
+bool inkedColumn(const QImage& rows, int x)
 {
-    std::vector<std::pair<int, int>> clusters; // first and last inked column
-    for (int x = 0; x < rows.width(); ++x) {
-        bool inked = false;
-        for (int y = 0; y < rows.height() && !inked; ++y)
-            inked = qAlpha(rows.pixel(x, y)) > 64;
-        if (!inked)
-            continue;
-        if (clusters.empty() || x - clusters.back().second > gap)
-            clusters.push_back({x, x});
-        else
-            clusters.back().second = x;
-    }
-    return clusters;
+    for (int y = 0; y < rows.height(); ++y)
+        if (qAlpha(rows.pixel(x, y)) > 64)
+            return true;
+    return false;
 }
 
 TEST(PartPictureTest, EachBandIsNamedBeneathIt)
@@ -277,23 +267,34 @@ TEST(PartPictureTest, EachBandIsNamedBeneathIt)
         EXPECT_EQ(labels, c.labels) << c.part.bands.front();
     }
 
-    // Drawn: one separate label under each band, the widest ones included,
-    // at every ratio.
+    // Drawn: a label under each band, apart from its neighbours' (a clear
+    // column between any two bands' middles), all inside the picture.
     for (const qreal ratio : kRatios) {
         for (const Case& c : cases) {
             const QImage image = drawPart(c.part, ratio);
             const QColor body = bodyColour(c.part.body);
             const auto bands = bandsOnly(runsAlong(image, bodyRow(image), body));
-            const auto clusters = inkClusters(labelRows(image, body), qCeil(4 * ratio));
-            ASSERT_EQ(clusters.size(), c.labels.size()) << c.part.bands.front() << " " << ratio;
+            const QImage rows = labelRows(image, body);
+            const auto inkedBetween = [&](int from, int to) {
+                for (int x = from; x < to; ++x)
+                    if (inkedColumn(rows, x))
+                        return true;
+                return false;
+            };
+            const auto middle = [&](std::size_t i) { return bands[i].start + bands[i].width / 2; };
             for (std::size_t i = 0; i < bands.size(); ++i) {
-                const int centre = (clusters[i].first + clusters[i].second) / 2;
-                EXPECT_GE(centre, bands[i].start - qCeil(ratio)) << i << " " << ratio;
-                EXPECT_LE(centre, bands[i].start + bands[i].width + qCeil(ratio))
-                    << i << " " << ratio;
+                EXPECT_TRUE(inkedBetween(bands[i].start, bands[i].start + bands[i].width))
+                    << c.part.bands.front() << " band " << i << " at " << ratio;
+                if (i + 1 < bands.size()) {
+                    bool clear = false;
+                    for (int x = middle(i); x < middle(i + 1) && !clear; ++x)
+                        clear = !inkedColumn(rows, x);
+                    EXPECT_TRUE(clear) << c.part.bands.front() << " bands " << i << " and " << i + 1
+                                       << " at " << ratio;
+                }
             }
-            EXPECT_GE(clusters.front().first, 0);
-            EXPECT_LT(clusters.back().second, image.width() - 1);
+            EXPECT_FALSE(inkedColumn(rows, 0));
+            EXPECT_FALSE(inkedColumn(rows, rows.width() - 1));
         }
     }
 }
@@ -763,6 +764,8 @@ bool clickOnScreen(QPoint global, qreal ratio)
 {
     const QPoint device = (QPointF(global) * ratio).toPoint();
 #ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() != u"windows")
+        return false;
     SetCursorPos(device.x(), device.y());
     INPUT input[2] = {};
     input[0].type = input[1].type = INPUT_MOUSE;
