@@ -272,6 +272,9 @@ MainForm::MainForm(QWidget* parent, Loading loading)
     // leaks into them.
     m_windowFont = windowFont();
     setFont(m_windowFont);
+    // The answers' hints show whichever window is active, the version window
+    // included: a hint belongs to the answer, not to the keyboard focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));

@@ -4,15 +4,20 @@
 
 #include "part_picture.h"
 
+#include "colour_tables.h"
+#include "exact_value.h"
 #include "qt_text.h"
 #include "swatches.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QtMath>
 
 #include <cmath>
+#include <optional>
 
 namespace pelquin::ui {
 
@@ -20,11 +25,17 @@ namespace {
 
 // Logical pixels. Every edge lies on an even number, so that at 150 % as at
 // 100 % and 200 % the bands fill whole pixels and keep their colours exact.
-constexpr QSize kBandedSize(148, 34);
-constexpr QRect kResistorBody(18, 4, 112, 26);
+// The pitch leaves room beneath each band for what it stands for.
+constexpr QSize kBandedSize(186, 48);
+constexpr QRect kResistorBody(18, 4, 150, 26);
 constexpr int kBandWidth = 8;
-constexpr int kBandPitch = 14; // band and gap
+constexpr int kBandPitch = 24; // band and gap
 constexpr int kEndMargin = 14; // from the body's end to the first or last band
+// The row under the body that names each band, and the smaller raised
+// exponent of the multiplier band's power of ten.
+constexpr int kLabelTop = 33;
+constexpr int kLabelPixels = 11;
+constexpr int kExponentPixels = 8;
 constexpr QSize kChipSize(84, 34);
 constexpr int kTerminalWidth = 10;
 constexpr int kChipCodePixels = 17;
@@ -42,6 +53,20 @@ QImage blankImage(QSize logical, qreal devicePixelRatio)
     return image;
 }
 
+// The labels in the tooltip's own text colour, which shows on its background.
+QColor labelInk()
+{
+    return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText);
+}
+
+std::optional<int> digitOf(std::string_view colourWord)
+{
+    for (const DigitColour& row : kDigitColours)
+        if (row.text.substr(0, row.text.find(' ')) == colourWord)
+            return row.digit;
+    return std::nullopt;
+}
+
 void paintBand(QPainter& painter, int left, std::string_view colourWord)
 {
     if (const auto colour = swatchColour(toQString(colourWord)))
@@ -49,9 +74,40 @@ void paintBand(QPainter& painter, int left, std::string_view colourWord)
                          *colour);
 }
 
+QFont labelFont(const QPainter& painter, int pixels)
+{
+    QFont font = painter.font();
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A label centred under the band that starts at `bandLeft`: its text, then
+// the raised part, smaller.
+void paintLabel(QPainter& painter, int bandLeft, const BandLabel& label)
+{
+    const QFont font = labelFont(painter, kLabelPixels);
+    const QFont small = labelFont(painter, kExponentPixels);
+    const QFontMetricsF metrics(font);
+    const QFontMetricsF smallMetrics(small);
+    const qreal width = metrics.horizontalAdvance(label.text) +
+                        (label.raised.isEmpty() ? 0 : smallMetrics.horizontalAdvance(label.raised));
+    const qreal left = bandLeft + kBandWidth / 2.0 - width / 2;
+    const qreal baseline = kLabelTop + metrics.ascent();
+    painter.setFont(font);
+    painter.drawText(QPointF(left, baseline), label.text);
+    if (!label.raised.isEmpty()) {
+        painter.setFont(small);
+        painter.drawText(QPointF(left + metrics.horizontalAdvance(label.text),
+                                 baseline - metrics.ascent() * 0.45),
+                         label.raised);
+    }
+}
+
 // The digit and multiplier bands from the left end; the tolerance band alone
 // at the right end, after a wider gap. With no tolerance picked the bands sit
 // in the middle, since the drawing cannot tell which end they start from.
+// Beneath each band, what it stands for, so that nothing is told by colour
+// alone.
 void paintBanded(QPainter& painter, const BandedPart& part)
 {
     painter.setPen(QPen(kLeadColour, 2));
@@ -67,17 +123,27 @@ void paintBanded(QPainter& painter, const BandedPart& part)
 
     const auto count = static_cast<int>(part.bands.size());
     int left = kResistorBody.left() + kEndMargin;
+    const int toleranceLeft = kResistorBody.right() + 1 - kEndMargin - kBandWidth;
     if (part.tolerance.empty()) {
         const int span = count * kBandPitch - (kBandPitch - kBandWidth);
         left = kResistorBody.left() + (kResistorBody.width() - span) / 2;
     } else {
-        paintBand(painter, kResistorBody.right() + 1 - kEndMargin - kBandWidth, part.tolerance);
+        paintBand(painter, toleranceLeft, part.tolerance);
     }
     for (int i = 0; i < count; ++i)
         paintBand(painter, left + i * kBandPitch, part.bands[static_cast<std::size_t>(i)]);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.strokePath(outline, QPen(body.darker(150), 1));
+
+    painter.setPen(labelInk());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const std::vector<BandLabel> labels = bandLabels(part);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        paintLabel(painter,
+                   static_cast<int>(i) < count ? left + static_cast<int>(i) * kBandPitch
+                                               : toleranceLeft,
+                   labels[i]);
 }
 
 void paintChip(QPainter& painter, const ChipPart& part)
@@ -147,6 +213,26 @@ QImage drawPartScaled(const PartDrawing& part, qreal scale, qreal devicePixelRat
 }
 
 } // namespace
+
+std::vector<BandLabel> bandLabels(const BandedPart& part)
+{
+    std::vector<BandLabel> labels;
+    for (std::size_t i = 0; i < part.bands.size(); ++i) {
+        const std::optional<int> digit = digitOf(part.bands[i]);
+        if (!digit)
+            labels.push_back({});
+        else if (i + 1 < part.bands.size())
+            labels.push_back({QString::number(*digit), {}});
+        else
+            labels.push_back({QStringLiteral("×10"), QString::number(*digit)});
+    }
+    if (const std::optional<int> hundredths = toleranceOf(part.tolerance))
+        labels.push_back({QStringLiteral("±") +
+                              toQString(numberText({static_cast<std::uint64_t>(*hundredths), -2})) +
+                              QStringLiteral("％"),
+                          {}});
+    return labels;
+}
 
 QColor bodyColour(BandedPart::Body body)
 {

@@ -11,11 +11,27 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
+
+#include <vector>
 
 namespace pelquin::ui {
 
 // The body colours of the two kinds of axial resistor.
 QColor bodyColour(BandedPart::Body body);
+
+// What the drawing writes beneath a band: the digit of a digit band, the
+// power of ten of the multiplier band ("×10" with the exponent raised), the
+// tolerance of the tolerance band ("±5％").
+struct BandLabel
+{
+    QString text;
+    QString raised; // written smaller, above the line, after the text
+};
+
+// The labels of the digit bands and the multiplier band, left to right, then
+// that of the tolerance band when one is picked (無色 too, which has no band).
+std::vector<BandLabel> bandLabels(const BandedPart& part);
 
 // The part alone, `devicePixelRatio` pixels to the logical pixel (the image
 // carries that ratio); a null image for nothing to draw.

@@ -6,43 +6,129 @@
 
 #include "part_picture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 namespace pelquin::ui {
 
 namespace {
 
+// The tooltip label Qt shows, when one is on screen.
+QWidget* shownTip()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Sees the tooltip label while QToolTip makes it, before its window exists,
+// and makes that window let the pointer and its clicks through to the
+// control below: a tooltip over a control never takes a click meant for it.
+class TipWatch final : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched->inherits("QTipLabel")) {
+            auto* tip = static_cast<QWidget*>(watched);
+            if (!tip->testAttribute(Qt::WA_WState_Created))
+                tip->setWindowFlag(Qt::WindowTransparentForInput);
+        }
+        return false;
+    }
+};
+
 // Watches one answer box for the moment its tooltip opens, and holds the part
 // to draw then. It lives as the box's child from the first hint with a part.
+// The tooltip it opens belongs to the answer: it changes when the answer
+// changes beneath it and goes the moment the pointer leaves the box.
 class PartTooltip final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit PartTooltip(QWidget* box) : QObject(box) { box->installEventFilter(this); }
+    explicit PartTooltip(QWidget* box) : QObject(box), m_box(box) { box->installEventFilter(this); }
 
     PartDrawing part;
     PartDrawing turned;
 
+    // After a new hint: an open tooltip of this box shows it at once.
+    void follow()
+    {
+        if (!isOpen())
+            return;
+        if (m_box->toolTip().isEmpty())
+            close();
+        else
+            show(m_at);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched != m_box)
+            return false;
+        if (event->type() == QEvent::Leave && isOpen()) {
+            close();
+            return false;
+        }
         if (event->type() != QEvent::ToolTip)
             return false;
-        auto* box = static_cast<QWidget*>(watched);
-        const QString lines = box->toolTip();
-        if (lines.isEmpty() || std::holds_alternative<std::monostate>(part))
+        if (m_box->toolTip().isEmpty() || std::holds_alternative<std::monostate>(part))
             return false; // the box's own plain tooltip, or none
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QImage picture = drawHintPicture(part, turned, box->devicePixelRatio());
-        QToolTip::showText(help->globalPos(), tooltipWithPicture(picture, lines), box, QRect(),
-                           box->toolTipDuration());
+        show(static_cast<QHelpEvent*>(event)->globalPos());
         return true;
     }
+
+private:
+    bool isOpen() const
+    {
+        return !m_shown.isEmpty() && QToolTip::isVisible() && QToolTip::text() == m_shown;
+    }
+
+    void show(QPoint at)
+    {
+        // A tooltip still open for another control is closed first, so that
+        // this one is made anew and lets input through.
+        if (QWidget* tip = shownTip(); tip && !isOpen())
+            tip->close();
+        m_at = at;
+        const QString lines = m_box->toolTip();
+        m_shown = std::holds_alternative<std::monostate>(part)
+                      ? lines
+                      : tooltipWithPicture(drawHintPicture(part, turned, m_box->devicePixelRatio()),
+                                           lines);
+        TipWatch watch;
+        qApp->installEventFilter(&watch);
+        QToolTip::showText(at, m_shown, m_box, QRect(), m_box->toolTipDuration());
+        qApp->removeEventFilter(&watch);
+        // Qt's X11 windows take the empty input shape that lets the pointer
+        // through only when the flag changes on a window that exists.
+        if (QWidget* tip = shownTip(); tip && QGuiApplication::platformName() == u"xcb") {
+            if (QWindow* window = tip->windowHandle()) {
+                window->setFlag(Qt::WindowTransparentForInput, false);
+                window->setFlag(Qt::WindowTransparentForInput, true);
+            }
+        }
+    }
+
+    void close()
+    {
+        m_shown.clear();
+        if (QWidget* tip = shownTip())
+            tip->close();
+    }
+
+    QWidget* m_box;
+    QString m_shown; // the text of the tooltip this box opened
+    QPoint m_at;     // where on the screen it opened
 };
 
 PartTooltip* findTooltip(QWidget* box)
@@ -62,6 +148,7 @@ void setTooltipPart(QWidget* box, const PartDrawing& part, const PartDrawing& tu
     }
     tooltip->part = part;
     tooltip->turned = turned;
+    tooltip->follow();
 }
 
 QString tooltipWithPicture(const QImage& picture, const QString& lines)

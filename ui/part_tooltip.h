@@ -17,7 +17,8 @@ class QWidget;
 namespace pelquin::ui {
 
 // Gives `box` the part its tooltip draws, or takes it away (nothing to draw).
-// Draws nothing now.
+// Draws nothing now, unless the box's tooltip is open: then it shows the
+// box's new tooltip text and part at once, or closes when there is none.
 void setTooltipPart(QWidget* box, const PartDrawing& part, const PartDrawing& turned);
 
 // The tooltip's rich text: `picture` on top, then `lines`, one to a line and

@@ -14,8 +14,16 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QToolTip>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -203,6 +211,123 @@ TEST(PartPictureTest, ColourlessToleranceLeavesItsPlaceAndNoToleranceCentresTheB
     }
 }
 
+// The rows below the body, where each band's label is written.
+QImage labelRows(const QImage& image, QColor body)
+{
+    int below = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == body.rgb())
+                below = y + 1;
+    // Past the body's outline, to the first clear row.
+    const auto inked = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+        return false;
+    };
+    while (below < image.height() && inked(below))
+        ++below;
+    return image.copy(0, below, image.width(), image.height() - below);
+}
+
+// Whether column `x` of the rows holds any ink.
+bool inkedColumn(const QImage& rows, int x)
+{
+    for (int y = 0; y < rows.height(); ++y)
+        if (qAlpha(rows.pixel(x, y)) > 64)
+            return true;
+    return false;
+}
+
+TEST(PartPictureTest, EachBandIsNamedBeneathIt)
+{
+    struct Case
+    {
+        BandedPart part;
+        std::vector<std::pair<QString, QString>> labels; // text, raised
+    };
+    const Case cases[] = {
+        {{BandedPart::Body::CarbonFilm, {"黄", "紫", "赤"}, "金"},
+         {{u"4"_s, {}}, {u"7"_s, {}}, {u"×10"_s, u"2"_s}, {u"±5％"_s, {}}}},
+        {{BandedPart::Body::MetalFilm, {"白", "灰", "緑", "黒"}, "青"},
+         {{u"9"_s, {}}, {u"8"_s, {}}, {u"5"_s, {}}, {u"×10"_s, u"0"_s}, {u"±0.25％"_s, {}}}},
+        {{BandedPart::Body::MetalFilm, {"茶", "黒", "橙", "白"}, "紫"},
+         {{u"1"_s, {}}, {u"0"_s, {}}, {u"3"_s, {}}, {u"×10"_s, u"9"_s}, {u"±0.1％"_s, {}}}},
+        // 無色 has no band but still a tolerance; none picked has neither.
+        {{BandedPart::Body::CarbonFilm, {"青", "灰", "緑"}, "無色"},
+         {{u"6"_s, {}}, {u"8"_s, {}}, {u"×10"_s, u"5"_s}, {u"±20％"_s, {}}}},
+        {{BandedPart::Body::CarbonFilm, {"赤", "赤", "黄"}, ""},
+         {{u"2"_s, {}}, {u"2"_s, {}}, {u"×10"_s, u"4"_s}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<QString, QString>> labels;
+        for (const BandLabel& label : bandLabels(c.part))
+            labels.push_back({label.text, label.raised});
+        EXPECT_EQ(labels, c.labels) << c.part.bands.front();
+    }
+
+    // Drawn: a label under each band, apart from its neighbours' (a clear
+    // column between any two bands' middles), all inside the picture.
+    for (const qreal ratio : kRatios) {
+        for (const Case& c : cases) {
+            const QImage image = drawPart(c.part, ratio);
+            const QColor body = bodyColour(c.part.body);
+            const auto bands = bandsOnly(runsAlong(image, bodyRow(image), body));
+            const QImage rows = labelRows(image, body);
+            const auto inkedBetween = [&](int from, int to) {
+                for (int x = from; x < to; ++x)
+                    if (inkedColumn(rows, x))
+                        return true;
+                return false;
+            };
+            const auto middle = [&](std::size_t i) { return bands[i].start + bands[i].width / 2; };
+            for (std::size_t i = 0; i < bands.size(); ++i) {
+                EXPECT_TRUE(inkedBetween(bands[i].start, bands[i].start + bands[i].width))
+                    << c.part.bands.front() << " band " << i << " at " << ratio;
+                if (i + 1 < bands.size()) {
+                    bool clear = false;
+                    for (int x = middle(i); x < middle(i + 1) && !clear; ++x)
+                        clear = !inkedColumn(rows, x);
+                    EXPECT_TRUE(clear) << c.part.bands.front() << " bands " << i << " and " << i + 1
+                                       << " at " << ratio;
+                }
+            }
+            EXPECT_FALSE(inkedColumn(rows, 0));
+            EXPECT_FALSE(inkedColumn(rows, rows.width() - 1));
+        }
+    }
+}
+
+// What the picture says does not rest on colour alone: bands that differ
+// only in colour are written differently beneath, whichever band it is.
+TEST(PartPictureTest, PartsThatDifferOnlyInColourDifferInTheirLabels)
+{
+    const std::vector<std::string_view> digits = {"黒", "茶", "赤", "橙", "黄",
+                                                  "緑", "青", "紫", "灰", "白"};
+    const std::vector<std::string_view> tolerances = {"金", "銀", "無色", "茶",
+                                                      "赤", "緑", "青",   "紫"};
+    const QColor body = bodyColour(BandedPart::Body::MetalFilm);
+    const auto labelsOf = [&](BandedPart part) { return labelRows(drawPart(part, 1.0), body); };
+    for (std::size_t band = 0; band < 4; ++band) {
+        std::vector<QImage> seen;
+        for (const std::string_view colour : digits) {
+            BandedPart part{BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, "茶"};
+            part.bands[band] = colour;
+            const QImage labels = labelsOf(part);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << band << colour;
+            seen.push_back(labels);
+        }
+    }
+    std::vector<QImage> seen;
+    for (const std::string_view colour : tolerances) {
+        const QImage labels =
+            labelsOf({BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, colour});
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << colour;
+        seen.push_back(labels);
+    }
+}
+
 // Where the image's pixels are near white.
 QRect whiteArea(const QImage& image)
 {
@@ -320,11 +445,30 @@ protected:
     }
 
     // Rests the mouse on the box; returns the tooltip's label, if one shows.
-    static QLabel* openTooltip(QWidget* box)
+    // The tooltip opens beside `at` on the screen, by default the box's middle.
+    static QLabel* openTooltip(QWidget* box, std::optional<QPoint> at = {})
     {
         const QPoint inside = box->rect().center();
-        QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+        QHelpEvent help(QEvent::ToolTip, inside, at.value_or(box->mapToGlobal(inside)));
         QApplication::sendEvent(box, &help);
+        return shownTip();
+    }
+
+    // Moves the window so that `widget` lies in the middle of the screen,
+    // where the pointer can reach it and a tooltip beside it has room, at
+    // every scale.
+    void bringToMiddle(QWidget* widget)
+    {
+        const QPoint middle = form->screen()->geometry().center();
+        const auto centre = [widget] { return widget->mapToGlobal(widget->rect().center()); };
+        form->move(form->pos() + middle - centre());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (centre() - middle).manhattanLength() <= 2; }, 2000))
+            << centre().x() << "," << centre().y() << " for " << middle.x() << "," << middle.y();
+    }
+
+    static QLabel* shownTip()
+    {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->inherits("QTipLabel") && w->isVisible())
                 return qobject_cast<QLabel*>(w);
@@ -464,7 +608,9 @@ TEST_F(PartTooltipWindowTest, TheLinesLookAsInAPlainTooltip)
     // Below the picture, the first line drawn pixel for pixel as the plain
     // tooltip draws it: the same glyphs, the same face, the same colour.
     const int inset = qCeil(2 * ratio);
-    const int belowPicture = qCeil((34 + 1) * ratio);
+    const qreal pictureHeight =
+        drawPart(BandedPart{BandedPart::Body::MetalFilm, {"茶"}, "茶"}, 1.0).height();
+    const int belowPicture = qCeil((pictureHeight + 1) * ratio);
     const QImage richLine = firstTextLine(rich, belowPicture, inset);
     const QImage plainLine = firstTextLine(plain, inset, inset);
     ASSERT_FALSE(plainLine.isNull());
@@ -514,6 +660,157 @@ TEST_F(PartTooltipWindowTest, AHintDrawsNothingUntilTheTooltipOpens)
     bare.show();
     ASSERT_NE(openTooltip(&bare), nullptr);
     EXPECT_EQ(QToolTip::text(), u"行"_s);
+}
+
+// The hints belong to the main window's answers: they show while another
+// window, such as the version window, is the active one.
+TEST_F(PartTooltipWindowTest, TheHintShowsWhileAnotherWindowIsActive)
+{
+    QLineEdit* box = fiveBandTenKilohms();
+    named<QAction>(u"VER_CHK"_s)->trigger();
+    QWidget* version = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"VER_F"_s && w->isVisible())
+            version = w;
+    ASSERT_NE(version, nullptr);
+    const auto closeVersion = qScopeGuard([version] { version->close(); });
+    // Clear of the answer: with no window manager both windows open at the
+    // screen's corner.
+    ASSERT_NO_FATAL_FAILURE(bringToMiddle(box));
+    version->move(box->mapToGlobal(box->rect().bottomRight()) + QPoint(16, 16));
+    version->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(version));
+    ASSERT_FALSE(form->isActiveWindow());
+    // The focus events of the change of window have passed, as they have by
+    // the time a user's hand reaches the mouse; any of them closes a tooltip.
+    QTest::qWait(200);
+
+    // The pointer comes to rest on the answer: a move from the window
+    // system, handed to the box itself wherever the test's pointer is.
+    const QPoint inside = box->rect().center();
+    QMouseEvent move(QEvent::MouseMove, inside, box->mapToGlobal(inside), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    qApp->notify(box, &move);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_TRUE(QToolTip::text().contains(u"<img"_s));
+    EXPECT_TRUE(QToolTip::text().contains(box->toolTip().section(u'\n', 0, 0).toHtmlEscaped()));
+}
+
+// An open tooltip shows the answer beneath it as it is now: a new answer
+// or a new tolerance without any move of the pointer changes it, an answer
+// cleared closes it, and another box's new hint leaves it alone.
+TEST_F(PartTooltipWindowTest, AnOpenTooltipFollowsItsAnswer)
+{
+    QLineEdit* box = fiveBandTenKilohms();
+    ASSERT_NE(openTooltip(box), nullptr);
+    const QString tenKilohms = QToolTip::text();
+
+    // 茶 to 赤 as the tolerance: the same value, another range and band.
+    list(Control::AR5_RANK2)->setCurrentIndex(4);
+    emit list(Control::AR5_RANK2)->activated(4);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString redTolerance = QToolTip::text();
+    EXPECT_NE(redTolerance, tenKilohms);
+    EXPECT_TRUE(redTolerance.contains(box->toolTip().toHtmlEscaped().replace(u'\n', u"<br>"_s)));
+
+    // A band picked clears the answer, and the tooltip with it.
+    list(Control::AR5_OM_0)->setCurrentIndex(2);
+    emit list(Control::AR5_OM_0)->activated(2);
+    EXPECT_EQ(box->toolTip(), QString());
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    // 黄・紫・赤 read as a resistance, then as a capacitance: a new answer
+    // from the same bands.
+    calculate({{Control::AR_OM_0, 4}, {Control::AR_OM_1, 7}, {Control::AR_OM_2, 2}}, "AR_SUM");
+    QLineEdit* fourBand = answer(Control::ANS_AR);
+    ASSERT_NE(openTooltip(fourBand), nullptr);
+    const QString resistance = QToolTip::text();
+    named<QPushButton>(u"AC_SUM"_s)->click();
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_NE(QToolTip::text(), resistance);
+    EXPECT_TRUE(
+        QToolTip::text().contains(fourBand->toolTip().section(u'\n', 0, 0).toHtmlEscaped()));
+    closeTooltip();
+
+    // The chip's tooltip stays as it is while the five-band answer changes,
+    // and closes at once when its own answer is cleared.
+    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}}, "CR_SUM");
+    QLineEdit* chip = answer(Control::ANS_CR);
+    ASSERT_NE(openTooltip(chip), nullptr);
+    const QString chipText = QToolTip::text();
+    calculate({{Control::AR5_OM_0, 1}}, "AR5_SUM");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), chipText);
+    list(Control::CR_OM_2)->setCurrentIndex(4);
+    emit list(Control::CR_OM_2)->activated(4);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The tooltip goes the moment the pointer leaves its box, not a moment later.
+TEST_F(PartTooltipWindowTest, TheTooltipGoesAsThePointerLeaves)
+{
+    QLineEdit* box = fiveBandTenKilohms();
+    ASSERT_NE(openTooltip(box), nullptr);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(shownTip(), nullptr);
+}
+
+// A click made through the window system, as the user's hand makes it: it
+// goes to whatever window lies at that point of the screen. False where the
+// platform has no such input (offscreen).
+bool clickOnScreen(QPoint global, qreal ratio)
+{
+    const QPoint device = (QPointF(global) * ratio).toPoint();
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() != u"windows")
+        return false;
+    SetCursorPos(device.x(), device.y());
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, input, sizeof(INPUT)) == 2;
+#else
+    if (QGuiApplication::platformName() != u"xcb")
+        return false;
+    const int status =
+        QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, QString::number(device.x()),
+                                         QString::number(device.y()), u"click"_s, u"1"_s});
+    EXPECT_EQ(status, 0) << "xdotool (Debian package xdotool) could not click";
+    return status == 0;
+#endif
+}
+
+// A tooltip that lies over a control lets the pointer through: a click on
+// it reaches the control, and a tooltip first opened for another control
+// does too once it shows a hint.
+TEST_F(PartTooltipWindowTest, AClickReachesTheControlUnderTheTooltip)
+{
+    QLineEdit* box = fiveBandTenKilohms();
+    auto* button = named<QPushButton>(u"CR_SUM"_s);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NO_FATAL_FAILURE(bringToMiddle(button));
+    const QPoint target = button->mapToGlobal(button->rect().center());
+
+    QLineEdit* plain = answer(Control::ANS_AR5_RK);
+    plain->setToolTip(u"plain"_s);
+    ASSERT_NE(openTooltip(plain), nullptr);
+    // Opened just above and left of the button, the hint covers it.
+    QLabel* tip = openTooltip(box, button->mapToGlobal(QPoint(0, -4)));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QToolTip::text().contains(u"<img"_s));
+    ASSERT_TRUE(tip->frameGeometry().contains(target));
+    ASSERT_NE(tip->windowHandle(), nullptr);
+    EXPECT_TRUE(tip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    if (!clickOnScreen(target, button->devicePixelRatio()))
+        return; // offscreen: no window system to route a click
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
 }
 
 } // namespace
