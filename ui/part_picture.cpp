@@ -4,8 +4,6 @@
 
 #include "part_picture.h"
 
-#include "colour_tables.h"
-#include "exact_value.h"
 #include "qt_text.h"
 #include "swatches.h"
 
@@ -17,7 +15,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <optional>
 
 namespace pelquin::ui {
 
@@ -57,14 +54,6 @@ QImage blankImage(QSize logical, qreal devicePixelRatio)
 QColor labelInk()
 {
     return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText);
-}
-
-std::optional<int> digitOf(std::string_view colourWord)
-{
-    for (const DigitColour& row : kDigitColours)
-        if (row.text.substr(0, row.text.find(' ')) == colourWord)
-            return row.digit;
-    return std::nullopt;
 }
 
 void paintBand(QPainter& painter, int left, std::string_view colourWord)
@@ -216,21 +205,20 @@ QImage drawPartScaled(const PartDrawing& part, qreal scale, qreal devicePixelRat
 
 std::vector<BandLabel> bandLabels(const BandedPart& part)
 {
+    // What each band means comes with the part from the reading it drew: the
+    // same words as the hint's lines, the ｐＦ of a small capacitance included.
     std::vector<BandLabel> labels;
     for (std::size_t i = 0; i < part.bands.size(); ++i) {
-        const std::optional<int> digit = digitOf(part.bands[i]);
-        if (!digit)
+        const QString digit = i < part.digits.size() ? toQString(part.digits[i]) : QString();
+        if (digit.isEmpty())
             labels.push_back({});
         else if (i + 1 < part.bands.size())
-            labels.push_back({QString::number(*digit), {}});
+            labels.push_back({digit, {}});
         else
-            labels.push_back({QStringLiteral("×10"), QString::number(*digit)});
+            labels.push_back({QStringLiteral("×10"), digit});
     }
-    if (const std::optional<int> hundredths = toleranceOf(part.tolerance))
-        labels.push_back({QStringLiteral("±") +
-                              toQString(numberText({static_cast<std::uint64_t>(*hundredths), -2})) +
-                              QStringLiteral("％"),
-                          {}});
+    if (!part.toleranceText.empty())
+        labels.push_back({toQString(part.toleranceText), {}});
     return labels;
 }
 

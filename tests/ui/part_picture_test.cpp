@@ -6,9 +6,11 @@
 // the resistor body, the chip's printed code, the part turned round beside
 // it, sharp at every pixel ratio; and that the picture appears in the tooltip
 // itself, and only once the tooltip opens.
+#include "colour_tables.h"
 #include "main_form_fixture.h"
 #include "part_picture.h"
 #include "part_tooltip.h"
+#include "reading_aids.h"
 #include "swatches.h"
 #include "widget_panel_view.h"
 
@@ -29,6 +31,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -247,18 +252,26 @@ TEST(PartPictureTest, EachBandIsNamedBeneathIt)
         BandedPart part;
         std::vector<std::pair<QString, QString>> labels; // text, raised
     };
+    // The parts as the readings draw them, so that the labels say what the
+    // hint's lines say.
+    const auto part = [](std::vector<int> bands, Measure measure, std::string_view tolerance) {
+        return std::get<BandedPart>(bandHint(bands, measure, tolerance).part);
+    };
     const Case cases[] = {
-        {{BandedPart::Body::CarbonFilm, {"黄", "紫", "赤"}, "金"},
+        {part({4, 7, 2}, Measure::Resistance, "金"),
          {{u"4"_s, {}}, {u"7"_s, {}}, {u"×10"_s, u"2"_s}, {u"±5％"_s, {}}}},
-        {{BandedPart::Body::MetalFilm, {"白", "灰", "緑", "黒"}, "青"},
+        {part({9, 8, 5, 0}, Measure::Resistance, "青"),
          {{u"9"_s, {}}, {u"8"_s, {}}, {u"5"_s, {}}, {u"×10"_s, u"0"_s}, {u"±0.25％"_s, {}}}},
-        {{BandedPart::Body::MetalFilm, {"茶", "黒", "橙", "白"}, "紫"},
+        {part({1, 0, 3, 9}, Measure::Resistance, "紫"),
          {{u"1"_s, {}}, {u"0"_s, {}}, {u"3"_s, {}}, {u"×10"_s, u"9"_s}, {u"±0.1％"_s, {}}}},
         // 無色 has no band but still a tolerance; none picked has neither.
-        {{BandedPart::Body::CarbonFilm, {"青", "灰", "緑"}, "無色"},
+        {part({6, 8, 5}, Measure::Resistance, "無色"),
          {{u"6"_s, {}}, {u"8"_s, {}}, {u"×10"_s, u"5"_s}, {u"±20％"_s, {}}}},
-        {{BandedPart::Body::CarbonFilm, {"赤", "赤", "黄"}, ""},
+        {part({2, 2, 4}, Measure::Resistance, ""),
          {{u"2"_s, {}}, {u"2"_s, {}}, {u"×10"_s, u"4"_s}}},
+        // Below 10ｐＦ green is an absolute ±0.5ｐＦ, as in the range line.
+        {part({0, 4, 0}, Measure::Capacitance, "緑"),
+         {{u"0"_s, {}}, {u"4"_s, {}}, {u"×10"_s, u"0"_s}, {u"±0.5ｐＦ"_s, {}}}},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<QString, QString>> labels;
@@ -303,27 +316,26 @@ TEST(PartPictureTest, EachBandIsNamedBeneathIt)
 // only in colour are written differently beneath, whichever band it is.
 TEST(PartPictureTest, PartsThatDifferOnlyInColourDifferInTheirLabels)
 {
-    const std::vector<std::string_view> digits = {"黒", "茶", "赤", "橙", "黄",
-                                                  "緑", "青", "紫", "灰", "白"};
-    const std::vector<std::string_view> tolerances = {"金", "銀", "無色", "茶",
-                                                      "赤", "緑", "青",   "紫"};
     const QColor body = bodyColour(BandedPart::Body::MetalFilm);
-    const auto labelsOf = [&](BandedPart part) { return labelRows(drawPart(part, 1.0), body); };
+    // Each part as the 5-band reading draws it, 茶・黒・黒・赤 with one band changed.
+    const auto labelsOf = [&](std::vector<int> bands, std::string_view tolerance) {
+        const Hint hint = bandHint(bands, Measure::Resistance, tolerance);
+        return labelRows(drawPart(hint.part, 1.0), body);
+    };
     for (std::size_t band = 0; band < 4; ++band) {
         std::vector<QImage> seen;
-        for (const std::string_view colour : digits) {
-            BandedPart part{BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, "茶"};
-            part.bands[band] = colour;
-            const QImage labels = labelsOf(part);
-            EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << band << colour;
+        for (int digit = 0; digit <= 9; ++digit) {
+            std::vector<int> bands = {1, 0, 0, 2};
+            bands[band] = digit;
+            const QImage labels = labelsOf(bands, "茶");
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << band << " " << digit;
             seen.push_back(labels);
         }
     }
     std::vector<QImage> seen;
-    for (const std::string_view colour : tolerances) {
-        const QImage labels =
-            labelsOf({BandedPart::Body::MetalFilm, {"茶", "黒", "黒", "赤"}, colour});
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << colour;
+    for (const ToleranceColour& row : kToleranceColours) {
+        const QImage labels = labelsOf({1, 0, 0, 2}, row.colour);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), labels), 0) << row.colour;
         seen.push_back(labels);
     }
 }
@@ -667,7 +679,7 @@ TEST_F(PartTooltipWindowTest, AHintDrawsNothingUntilTheTooltipOpens)
 TEST_F(PartTooltipWindowTest, TheHintShowsWhileAnotherWindowIsActive)
 {
     QLineEdit* box = fiveBandTenKilohms();
-    named<QAction>(u"VER_CHK"_s)->trigger();
+    named<QAction>("VER_CHK")->trigger();
     QWidget* version = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == u"VER_F"_s && w->isVisible())
@@ -722,11 +734,12 @@ TEST_F(PartTooltipWindowTest, AnOpenTooltipFollowsItsAnswer)
 
     // 黄・紫・赤 read as a resistance, then as a capacitance: a new answer
     // from the same bands.
-    calculate({{Control::AR_OM_0, 4}, {Control::AR_OM_1, 7}, {Control::AR_OM_2, 2}}, "AR_SUM");
+    calculate({{Control::AR_OM_0, 4}, {Control::AR_OM_1, 7}, {Control::AR_OM_2, 2}},
+              Control::AR_SUM);
     QLineEdit* fourBand = answer(Control::ANS_AR);
     ASSERT_NE(openTooltip(fourBand), nullptr);
     const QString resistance = QToolTip::text();
-    named<QPushButton>(u"AC_SUM"_s)->click();
+    named<QPushButton>(Control::AC_SUM)->click();
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_NE(QToolTip::text(), resistance);
     EXPECT_TRUE(
@@ -735,11 +748,12 @@ TEST_F(PartTooltipWindowTest, AnOpenTooltipFollowsItsAnswer)
 
     // The chip's tooltip stays as it is while the five-band answer changes,
     // and closes at once when its own answer is cleared.
-    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}}, "CR_SUM");
+    calculate({{Control::CR_OM_0, 1}, {Control::CR_OM_1, 0}, {Control::CR_OM_2, 3}},
+              Control::CR_SUM);
     QLineEdit* chip = answer(Control::ANS_CR);
     ASSERT_NE(openTooltip(chip), nullptr);
     const QString chipText = QToolTip::text();
-    calculate({{Control::AR5_OM_0, 1}}, "AR5_SUM");
+    calculate({{Control::AR5_OM_0, 1}}, Control::AR5_SUM);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), chipText);
     list(Control::CR_OM_2)->setCurrentIndex(4);
@@ -790,7 +804,7 @@ bool clickOnScreen(QPoint global, qreal ratio)
 TEST_F(PartTooltipWindowTest, AClickReachesTheControlUnderTheTooltip)
 {
     QLineEdit* box = fiveBandTenKilohms();
-    auto* button = named<QPushButton>(u"CR_SUM"_s);
+    auto* button = named<QPushButton>(Control::CR_SUM);
     ASSERT_NE(button, nullptr);
     ASSERT_NO_FATAL_FAILURE(bringToMiddle(button));
     const QPoint target = button->mapToGlobal(button->rect().center());
