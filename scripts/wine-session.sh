@@ -25,7 +25,10 @@
 #   Gothic, Meiryo and MS PGothic stand for IPAPGothic (fonts-ipafont-gothic), which has
 #   the glyphs. A fresh prefix has no Japanese system font: tooltips came out serif,
 #   installer texts were clipped and Wine 10 drew Japanese window titles as empty boxes;
-#   the substitutes alone changed nothing while the system fonts named none of them.
+#   mapping the names alone changed nothing while the system fonts named none of them.
+#   The names are Wine's font replacements rather than Windows' FontSubstitutes: a
+#   replacement is a family of its own, as the real fonts are, so the window's MS PGothic
+#   stays a family apart from the system font, as on Windows.
 #   Wine's own light theme is off, as it draws tooltip text pale grey (#a6a6a6); without
 #   it the tooltips take the ordinary tooltip colours. The heights are those of 96 dpi:
 #   Wine scales them to the LogPixels a script sets later.
@@ -84,7 +87,7 @@ settings=$WINEPREFIX/pelquin-session.reg
     for name in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
         echo "\"$name\"=hex:$system_font"
     done
-    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]'
+    echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
     for name in 'Yu Gothic UI' 'MS UI Gothic' 'Meiryo' 'MS PGothic'; do
         echo "\"$name\"=\"IPAPGothic\""
     done
