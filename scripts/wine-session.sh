@@ -22,8 +22,8 @@
 #   prints a backtrace. Mono and Gecko are not offered.
 # - The prefix looks like Japanese Windows 10 and 11: the system fonts (title bars, menus,
 #   message boxes, tooltips, the status bar) are Yu Gothic UI 9 pt, and Yu Gothic UI, MS UI
-#   Gothic, Meiryo and MS PGothic stand for IPAPGothic (fonts-ipafont-gothic), which has
-#   the glyphs. A fresh prefix has no Japanese system font: tooltips came out serif,
+#   Gothic, Meiryo and MS PGothic (also by its Japanese name, which the installer's
+#   dialogs ask for) stand for IPAPGothic (fonts-ipafont-gothic), which has the glyphs. A fresh prefix has no Japanese system font: tooltips came out serif,
 #   installer texts were clipped and Wine 10 drew Japanese window titles as empty boxes;
 #   mapping the names alone changed nothing while the system fonts named none of them.
 #   The names are Wine's font replacements rather than Windows' FontSubstitutes: a
@@ -76,7 +76,7 @@ logfont() {
 system_font=$(logfont -12 400 'Yu Gothic UI')
 settings=$WINEPREFIX/pelquin-session.reg
 {
-    echo 'REGEDIT4'
+    echo 'Windows Registry Editor Version 5.00'
     echo '[HKEY_CURRENT_USER\Software\Wine\WineDbg]'
     echo '"ShowCrashDialog"=dword:00000000'
     echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]'
@@ -88,12 +88,12 @@ settings=$WINEPREFIX/pelquin-session.reg
         echo "\"$name\"=hex:$system_font"
     done
     echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
-    for name in 'Yu Gothic UI' 'MS UI Gothic' 'Meiryo' 'MS PGothic'; do
+    for name in 'Yu Gothic UI' 'MS UI Gothic' 'Meiryo' 'MS PGothic' 'ＭＳ Ｐゴシック'; do
         echo "\"$name\"=\"IPAPGothic\""
     done
     echo '[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]'
     echo '"ThemeActive"="0"'
-} >"$settings"
+} | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$settings"
 timeout 60 wine reg import "$(winepath -w "$settings")" >/dev/null 2>&1 ||
     { echo "$0: the prefix's settings could not be imported" >&2; exit 1; }
 rm -f "$settings"
