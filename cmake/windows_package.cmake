@@ -62,17 +62,10 @@ add_custom_command(OUTPUT ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
   COMMAND_EXPAND_LISTS
   COMMENT "Listing the third-party code linked into pelquin.exe")
 
-# The readme: the identity filled in by CMake, the change history taken from the
-# metainfo, written for Notepad (UTF-8 with a byte order mark, Windows line ends).
-set(pelquin_readme_template ${PROJECT_SOURCE_DIR}/resources/windows/readme.ja.txt.in)
-configure_file(${pelquin_readme_template} ${pelquin_packages}/readme.ja.txt @ONLY)
-add_custom_command(OUTPUT ${PELQUIN_STAGE}/${PELQUIN_README}
-  COMMAND ${PELQUIN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/windows_readme.py
-    --template ${pelquin_packages}/readme.ja.txt --metainfo ${PELQUIN_METAINFO}
-    --out ${PELQUIN_STAGE}/${PELQUIN_README}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/windows_readme.py ${pelquin_packages}/readme.ja.txt
-    ${PELQUIN_METAINFO}
-  COMMENT "Writing ${PELQUIN_README}")
+# The readme, with its change history, filled in with the program's identity and written
+# for Notepad: UTF-8 with the template's byte order mark, Windows line ends.
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/readme.ja.txt.in
+  ${PELQUIN_STAGE}/${PELQUIN_README} @ONLY NEWLINE_STYLE CRLF)
 
 set(PELQUIN_NSIS_INSTALL_FILES "")
 set(PELQUIN_NSIS_DELETE_FILES "")

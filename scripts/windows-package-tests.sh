@@ -101,13 +101,27 @@ its title line|$title $version（$release_date 公開）
 the homepage|$homepage
 SmartScreen's warning|「WindowsによってPCが保護されました」
 the way past it|［詳細情報］を押し、表示される［実行］を押す
-the zip's block|「ブロックの解除」
+letting the zip from the web run|「許可する」にチェックを入れて
+the file list|■ ファイル構成
 checking the sum|certutil -hashfile $name-setup.exe SHA256
 both kinds of install|/CurrentUser（このユーザーのみ）または /AllUsers
 the change history's entry|$version（$release_date）
 EOF
-! grep -q '@[A-Z_]*@\|%CHANGES%' "$work/readme.txt" || fail "the readme has an unfilled placeholder"
-pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, history"
+! grep -q '@[A-Z_]*@' "$work/readme.txt" || fail "the readme has an unfilled placeholder"
+# Digits in one width, half-width as Windows writes them, and lines that Notepad shows
+# whole in a window of 72 columns, where a full-width character takes two.
+python3 - "$work/readme.txt" <<'PY' || fail "the readme has full-width digits or lines wider than 72 columns (above)"
+import sys, unicodedata
+faults = []
+for n, line in enumerate(open(sys.argv[1], encoding="utf-8-sig").read().splitlines(), 1):
+    if any("０" <= c <= "９" for c in line):
+        faults.append(f"{n}: full-width digits: {line}")
+    if sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line) > 72:
+        faults.append(f"{n}: wider than 72 columns: {line}")
+print("\n".join(faults), file=sys.stderr)
+sys.exit(1 if faults else 0)
+PY
+pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, files, history, 72 columns"
 
 step "the sums"
 sed 's/^[0-9a-f]\{64\}  //' "$packages/SHA256SUMS" | sort >"$work/sums.list" ||
