@@ -20,6 +20,15 @@
 #   where Debian puts them, and draws the caption buttons from Marlett.
 # - A crash ends the program with an error code at once: no dialog, the debugger only
 #   prints a backtrace. Mono and Gecko are not offered.
+# - The prefix looks like Japanese Windows 10 and 11: the system fonts (title bars, menus,
+#   message boxes, tooltips, the status bar) are Yu Gothic UI 9 pt, and Yu Gothic UI, MS UI
+#   Gothic, Meiryo and MS PGothic stand for IPAPGothic (fonts-ipafont-gothic), which has
+#   the glyphs. A fresh prefix has no Japanese system font: tooltips came out serif,
+#   installer texts were clipped and Wine 10 drew Japanese window titles as empty boxes;
+#   the substitutes alone changed nothing while the system fonts named none of them.
+#   Wine's own light theme is off, as it draws tooltip text pale grey (#a6a6a6); without
+#   it the tooltips take the ordinary tooltip colours. The heights are those of 96 dpi:
+#   Wine scales them to the LogPixels a script sets later.
 set -euo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
@@ -42,12 +51,49 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fc-list -q IPAPGothic || { echo "$0: no IPAPGothic font (package fonts-ipafont-gothic)" >&2; exit 1; }
 timeout 300 wineboot -i >/dev/null 2>&1
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-reg() { timeout 60 wine reg add "$@" /f >/dev/null; }
-reg 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
-reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1
-reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
+# A LOGFONTW as a .reg file writes it: HEIGHT (negative: pixels at 96 dpi), WEIGHT and an
+# ASCII FACE, with DEFAULT_CHARSET, in little-endian bytes separated by commas.
+logfont() {
+    local bytes=() n face=$3 i
+    for n in "$1" 0 0 0 "$2"; do
+        n=$((n & 0xffffffff))
+        bytes+=("$((n & 255))" "$((n >> 8 & 255))" "$((n >> 16 & 255))" "$((n >> 24 & 255))")
+    done
+    bytes+=(0 0 0 1 0 0 0 0)
+    for ((i = 0; i < 32; i++)); do
+        n=0
+        [ "$i" -ge ${#face} ] || printf -v n '%d' "'${face:i:1}"
+        bytes+=("$n" 0)
+    done
+    printf '%02x,' "${bytes[@]}" | sed 's/,$//'
+}
+system_font=$(logfont -12 400 'Yu Gothic UI')
+settings=$WINEPREFIX/pelquin-session.reg
+{
+    echo 'REGEDIT4'
+    echo '[HKEY_CURRENT_USER\Software\Wine\WineDbg]'
+    echo '"ShowCrashDialog"=dword:00000000'
+    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]'
+    echo '"Auto"="1"'
+    echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
+    echo '"Managed"="N"'
+    echo '[HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics]'
+    for name in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
+        echo "\"$name\"=hex:$system_font"
+    done
+    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]'
+    for name in 'Yu Gothic UI' 'MS UI Gothic' 'Meiryo' 'MS PGothic'; do
+        echo "\"$name\"=\"IPAPGothic\""
+    done
+    echo '[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]'
+    echo '"ThemeActive"="0"'
+} >"$settings"
+timeout 60 wine reg import "$(winepath -w "$settings")" >/dev/null 2>&1 ||
+    { echo "$0: the prefix's settings could not be imported" >&2; exit 1; }
+rm -f "$settings"
 wineserver -w
 
 "$@"
