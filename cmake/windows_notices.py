@@ -127,8 +127,10 @@ def spdx_ids(expression):
 def licence_texts(attribution, json_path, entry):
     """The licence text files of an attribution entry: the files it names beside its
     json; an entry that names none (Qt 6.8 gives some by their SPDX id alone) has the
-    text of each licence of its LicenseId in Qt's LICENSES folder. An entry with no
-    text at all fails, since the program would ship code without its licence."""
+    text of each licence of its LicenseId in Qt's LICENSES folder. Code placed in the
+    public domain without a licence (Qt 6.4's md4, md5 and sha1) has none: its
+    copyright line is the dedication. Any other entry with no text fails, since the
+    program would ship code without its licence."""
     names = entry.get("LicenseFiles") or entry.get("LicenseFile") or []
     names = [names] if isinstance(names, str) else names
     if names:
@@ -136,6 +138,8 @@ def licence_texts(attribution, json_path, entry):
     else:
         paths = [os.path.join(attribution, "LICENSES", f"{i}.txt")
                  for i in spdx_ids(entry.get("LicenseId"))]
+        if not paths and entry.get("License", "").strip().lower() == "public domain":
+            return []
         if not paths:
             fail(f"{os.path.relpath(json_path, attribution)} ({entry.get('Id')}) "
                  "names neither a licence file nor an SPDX id")
@@ -274,7 +278,11 @@ def main():
                 value = "\n    ".join(str(entry[field]).strip().splitlines())
                 out.append(f"{label}: {value}")
         out.append(f"Attribution: {json_rel} in Qt's source\n")
-        for path in licence_texts(attribution, json_path, entry):
+        texts = licence_texts(attribution, json_path, entry)
+        if not texts:
+            out.append("Licence text: none; placed in the public domain, as its copyright\n"
+                       "line says.\n")
+        for path in texts:
             label = f"Licence text ({os.path.basename(path)})"
             out.append(licence_block(name, label, read_text(path)))
 

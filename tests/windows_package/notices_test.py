@@ -260,10 +260,21 @@ class Notices(unittest.TestCase):
         self.assertIn("lacks", run.stderr)
         self.assertIn("Apache-2.0.txt", run.stderr)
         attribution(f"{self.qt}/attribution/src/3rdparty/md5/qt_attribution.json",
-                    [{"Id": "md5", "Name": "Lib md5"}])
+                    [{"Id": "md5", "Name": "Lib md5", "License": "MIT"}])
         run, _ = self.notices()
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("names neither a licence file nor an SPDX id", run.stderr)
+
+    def test_public_domain_code_without_a_licence_says_so(self):
+        # As Qt 6.4 gives md4, md5 and sha1: the copyright line is the dedication.
+        attribution(f"{self.qt}/attribution/src/3rdparty/md5/qt_attribution.json",
+                    [{"Id": "md5", "Name": "Lib md5", "License": "Public Domain",
+                      "Copyright": "Placed in the public domain by its author."}])
+        run, text = self.notices()
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("Placed in the public domain by its author.\r\nAttribution: "
+                      "src/3rdparty/md5/qt_attribution.json in Qt's source\r\n\r\n"
+                      "Licence text: none; placed in the public domain", text)
 
     def test_a_shared_licence_text_is_given_once(self):
         run, text = self.notices()
