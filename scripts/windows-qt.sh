@@ -7,8 +7,9 @@
 # Builds Qt for 64-bit Windows (static qtbase, MinGW-w64) from Debian's own qt6-base
 # source package, of the same version as the host's Qt, and keeps it in a cache outside
 # the source tree. The cache entry is keyed by what it is made from: the source package
-# version, the configure options, the toolchain file and the cross compiler's version.
-# A complete entry is reused; a missing or incomplete one is made afresh.
+# version, the configure options, the toolchain file, the cross compiler's version and
+# the attribution step. A complete entry is reused; a missing or incomplete one is made,
+# going on from the work folder that a failed build left (see below).
 #
 # Usage: scripts/windows-qt.sh            build when missing, then print the Qt prefix
 #        scripts/windows-qt.sh --print    print the prefix of a complete entry, or fail
