@@ -16,3 +16,10 @@ find_program(PELQUIN_WINE wine)
 if(PELQUIN_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PELQUIN_WINE})
 endif()
+
+# Qt is linked statically, so its plugins (the windows and offscreen platforms, the
+# Windows style) are linked into each executable through the plugin targets that
+# find_package(Qt6) makes. Debian's qt6-base from 6.8 on (its enable_skip_plugins patch)
+# leaves those targets out unless this is OFF, and the programs then start with no
+# platform at all.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)

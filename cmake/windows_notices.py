@@ -117,6 +117,38 @@ def module_name(rel):
     fail(f"cannot tell which part of Qt {rel} is")
 
 
+def spdx_ids(expression):
+    """The licences and exceptions an SPDX expression names: "(MIT OR Apache-2.0) AND
+    GPL-2.0-only WITH Bison-exception-2.2" gives all four."""
+    return [t for t in re.split(r"[\s()]+", expression or "")
+            if t and t not in ("AND", "OR", "WITH")]
+
+
+def licence_texts(attribution, json_path, entry):
+    """The licence text files of an attribution entry: the files it names beside its
+    json; an entry that names none (Qt 6.8 gives some by their SPDX id alone) has the
+    text of each licence of its LicenseId in Qt's LICENSES folder. Code placed in the
+    public domain without a licence (Qt 6.4's md4, md5 and sha1) has none: its
+    copyright line is the dedication. Any other entry with no text fails, since the
+    program would ship code without its licence."""
+    names = entry.get("LicenseFiles") or entry.get("LicenseFile") or []
+    names = [names] if isinstance(names, str) else names
+    if names:
+        paths = [os.path.normpath(os.path.join(os.path.dirname(json_path), n)) for n in names]
+    else:
+        paths = [os.path.join(attribution, "LICENSES", f"{i}.txt")
+                 for i in spdx_ids(entry.get("LicenseId"))]
+        if not paths and entry.get("License", "").strip().lower() == "public domain":
+            return []
+        if not paths:
+            fail(f"{os.path.relpath(json_path, attribution)} ({entry.get('Id')}) "
+                 "names neither a licence file nor an SPDX id")
+    for path in paths:
+        if not os.path.isfile(path):
+            fail(f"the attribution record lacks {path}")
+    return paths
+
+
 def wrapped(text, first="", rest="  "):
     return "\n".join(textwrap.wrap(text, width=78, initial_indent=first, subsequent_indent=rest,
                                     break_long_words=False, break_on_hyphens=False))
@@ -246,12 +278,11 @@ def main():
                 value = "\n    ".join(str(entry[field]).strip().splitlines())
                 out.append(f"{label}: {value}")
         out.append(f"Attribution: {json_rel} in Qt's source\n")
-        names = entry.get("LicenseFiles") or entry.get("LicenseFile") or []
-        names = [names] if isinstance(names, str) else names
-        for licence in names:
-            path = os.path.normpath(os.path.join(os.path.dirname(json_path), licence))
-            if not os.path.isfile(path):
-                fail(f"the attribution record lacks {path}")
+        texts = licence_texts(attribution, json_path, entry)
+        if not texts:
+            out.append("Licence text: none; placed in the public domain, as its copyright\n"
+                       "line says.\n")
+        for path in texts:
             label = f"Licence text ({os.path.basename(path)})"
             out.append(licence_block(name, label, read_text(path)))
 

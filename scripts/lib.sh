@@ -125,11 +125,12 @@ wait_for_window() {
 }
 
 # Starts the Windows build EXE under Wine as a Japanese user runs it, with Qt's log of
-# the windows it makes in LOG, and waits up to 30 s for its main window. Sets
+# the windows it makes in LOG (its category is qt.qpa.windows up to Qt 6.7 and
+# qt.qpa.window from Qt 6.8 on), and waits up to 30 s for its main window. Sets
 # pelquin_pid at once and pelquin_main (the main window's id) when the window came;
 # returns 1 when it did not.
 start_pelquin_exe() {
-    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true" \
+    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEQT_LOGGING_RULES="qt.qpa.windows=true;qt.qpa.window=true" \
         WINEQT_FORCE_STDERR_LOGGING=1 wine "$1" 2>"$2" &
     pelquin_pid=$!
     # shellcheck disable=SC2034 # read by the scripts that start the program

@@ -158,7 +158,21 @@ EOF
 for absent in 'xcb-xinput' 'Cocoa' 'forkfd' 'libdbus-1' 'Vulkan Memory Allocator' 'Public Suffix'; do
     ! grep -qiF -- "$absent" "$notices" || fail "the notices name $absent, which is not in a Windows build"
 done
+# Every part of Qt's third-party code in the program (a heading underlined with ~) comes
+# with the full text of its licence, or refers to the same text given above it, or says
+# that it has none, being in the public domain.
+without=$(awk '/^~+$/ && length($0) == length(previous) { if (part != "" && !text) print part
+                                                            part = previous; text = 0; parts++ }
+               /^-+$/ && length($0) == length(previous) { if (part != "" && !text) print part
+                                                            part = "" }
+               part != "" && /^Licence text[ :]/ { text = 1 }
+               { previous = $0 }
+               END { if (part != "" && !text) print part; print parts + 0 >"/dev/stderr" }' \
+    "$notices" 2>"$work/parts.count")
+[ -z "$without" ] || fail "the notices give no licence text for: ${without//$'\n'/, }"
+[ "$(cat "$work/parts.count")" -gt 0 ] || fail "the notices list no third-party code inside Qt"
 pass "notices: Qt under the LGPL-3.0, its bundled libraries, the MinGW-w64 and GCC runtime, the sources"
+pass "notices: a licence text for each of the $(cat "$work/parts.count") parts of Qt's third-party code"
 
 step "the installer's contents"
 file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' ||

@@ -52,6 +52,12 @@ def load_entries(path):
     return data if isinstance(data, list) else [data]
 
 
+def names_of(value):
+    """The file names of a field that Qt 6.4 writes as one string separated by spaces
+    ("Files": "md4.cpp md4.h") and Qt 6.8 also as a list of names."""
+    return value.split() if isinstance(value, str) else [n for v in value for n in v.split()]
+
+
 def licence_files(entry):
     names = entry.get("LicenseFiles") or entry.get("LicenseFile") or []
     return [names] if isinstance(names, str) else list(names)
@@ -113,7 +119,7 @@ def main():
         rel = os.path.relpath(json_path, source)
         for entry in load_entries(json_path):
             if "Files" in entry:
-                scope = [os.path.join(folder, name) for name in entry["Files"].split()]
+                scope = [os.path.join(folder, name) for name in names_of(entry["Files"])]
             elif "Path" in entry:
                 scope = [os.path.join(folder, entry["Path"])]
             else:

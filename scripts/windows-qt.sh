@@ -7,8 +7,9 @@
 # Builds Qt for 64-bit Windows (static qtbase, MinGW-w64) from Debian's own qt6-base
 # source package, of the same version as the host's Qt, and keeps it in a cache outside
 # the source tree. The cache entry is keyed by what it is made from: the source package
-# version, the configure options, the toolchain file and the cross compiler's version.
-# A complete entry is reused; a missing or incomplete one is made afresh.
+# version, the configure options, the toolchain file, the cross compiler's version and
+# the attribution step. A complete entry is reused; a missing or incomplete one is made,
+# going on from the work folder that a failed build left (see below).
 #
 # Usage: scripts/windows-qt.sh            build when missing, then print the Qt prefix
 #        scripts/windows-qt.sh --print    print the prefix of a complete entry, or fail
@@ -56,21 +57,31 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
 )
 
-key_text=$(
+build_text=$(
     printf 'qt6-base %s\n' "$qt_deb_version"
     printf 'mingw-w64 g++ %s\n' "$gcc_version"
     printf '%s\n' "${configure_options[@]}"
     # What the toolchain file does, not how it is commented.
     grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain"
+)
+key_text=$(
+    printf '%s\n' "$build_text"
     printf 'attributions %s\n' "$(sha256sum <"$attributions" | cut -c1-16)"
 )
-key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
+# The folder is named by what the compiled Qt depends on; the attribution step that
+# follows the build is part of the key all the same: an entry is complete when its
+# cache-key.txt holds the whole text.
+key=$(printf '%s' "$build_text" | sha256sum | cut -c1-16)
 
 cache=${PELQUIN_CACHE:-/var/cache/pelquin}
 entries="$cache/qt-windows"
 prefix="$entries/qt-$qt_version-$key"
 
-if [ -f "$prefix/.complete" ]; then
+complete() {
+    [ -f "$prefix/.complete" ] &&
+        [ "$(cat "$prefix/cache-key.txt" 2>/dev/null)" = "$key_text" ]
+}
+if complete; then
     printf '%s\n' "$prefix"
     exit 0
 fi
@@ -84,13 +95,22 @@ fi
 # One build at a time; a second caller waits and then finds the entry made.
 exec 9>"$entries/.lock"
 flock 9
-if [ -f "$prefix/.complete" ]; then
+if complete; then
     printf '%s\n' "$prefix"
     exit 0
 fi
 
-work=$(mktemp -d "$entries/.work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The work folder belongs to what the build is made from. It goes when the entry is
+# complete; after a failure it stays, with its logs, and the next run goes on from the
+# last step that succeeded: the unpacked source, the configured tree and the Ninja build
+# are each reused, also when only the attribution step has changed since.
+work=$entries/.work-$qt_version-$key
+kept() {
+    local rc=$?
+    [ "$rc" -eq 0 ] || say "kept $work for a retry (logs: $work/*.log); remove it to start afresh"
+}
+trap kept EXIT
+mkdir -p "$work"
 rm -rf "$prefix"
 
 say "building Qt $qt_version for Windows into $prefix (key $key)"
@@ -116,13 +136,18 @@ apt_private=(
     -o "Debug::NoLocking=1"
     -o "APT::Sandbox::User=$(id -un)"
 )
-say "fetching the qt6-base $qt_deb_version source package"
-apt-get -qq "${apt_private[@]}" update >&2 || fail "apt-get update of the source index failed"
-# apt compares every downloaded file with the hashes of the signed archive index and
-# refuses a mismatch; dpkg-source then checks the tarballs against the .dsc and applies
-# Debian's patches.
-(cd "$work" && apt-get -qq "${apt_private[@]}" source "qt6-base=$qt_deb_version" >&2) ||
-    fail "apt-get source qt6-base=$qt_deb_version failed"
+if [ -f "$work/.unpacked" ]; then
+    say "the qt6-base $qt_deb_version source is unpacked already"
+else
+    say "fetching the qt6-base $qt_deb_version source package"
+    find "$work" -maxdepth 1 -name 'qt6-base*' -exec rm -rf {} +
+    apt-get -qq "${apt_private[@]}" update >&2 || fail "apt-get update of the source index failed"
+    # apt compares every downloaded file with the hashes of the signed archive index and
+    # refuses a mismatch; dpkg-source then checks the tarballs against the .dsc and
+    # applies Debian's patches.
+    (cd "$work" && apt-get -qq "${apt_private[@]}" source "qt6-base=$qt_deb_version" >&2) ||
+        fail "apt-get source qt6-base=$qt_deb_version failed"
+fi
 src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
 [ -n "$src" ] && [ -x "$src/configure" ] || fail "the unpacked source has no configure script"
 # dpkg-source applies Debian's patches while unpacking: every one in the series must be
@@ -132,17 +157,26 @@ applied=$(grep -c . "$src/.pc/applied-patches" 2>/dev/null || true)
 [ "${series:-0}" = "${applied:-0}" ] ||
     fail "only ${applied:-0} of ${series:-0} Debian patches were applied"
 say "Debian patches applied: ${applied:-0}"
+touch "$work/.unpacked"
 
-mkdir -p "$work/build"
-say "configuring"
-(cd "$work/build" && "$src/configure" -prefix "$prefix" "${configure_options[@]}" -- \
-    -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
-    { tail -n 40 "$work/configure.log" >&2; fail "configure failed (log above)"; }
+if [ -f "$work/.configured" ]; then
+    say "configured already"
+else
+    rm -rf "$work/build"
+    mkdir -p "$work/build"
+    say "configuring"
+    (cd "$work/build" && "$src/configure" -prefix "$prefix" "${configure_options[@]}" -- \
+        -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+        { tail -n 40 "$work/configure.log" >&2; fail "configure failed (log above)"; }
+    touch "$work/.configured"
+fi
+# Ninja goes on from what an earlier, failed run left built.
 say "building"
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log" >&2; fail "the Qt build failed (log above)"; }
+rm -rf "$work/stage"
 DESTDIR="$work/stage" cmake --install "$work/build" >"$work/install.log" 2>&1 ||
     { tail -n 20 "$work/install.log" >&2; fail "installing the Qt build failed"; }
 staged="$work/stage$prefix"
@@ -161,5 +195,6 @@ printf '%s\n' "$key_text" >"$staged/cache-key.txt"
 
 mv "$staged" "$prefix"
 date -u +%FT%TZ >"$prefix/.complete"
+rm -rf "$work"
 say "done in $(($(date +%s) - start)) s"
 printf '%s\n' "$prefix"

@@ -10,6 +10,7 @@ cmake/windows_notices.py on a hand-written linker map against a made-up Qt recor
 
     notices_test.py SOURCE_DIR     (the project's source tree)
 """
+import json
 import os
 import shutil
 import subprocess
@@ -34,7 +35,9 @@ def write(path, text):
 
 def attribution(path, entries):
     # Written as Qt writes them: line breaks inside strings, which strict JSON refuses.
-    body = ",\n".join("{\n" + ",\n".join(f'  "{k}": "{v}"' for k, v in e.items()) + "\n}"
+    def value(v):
+        return f'"{v}"' if isinstance(v, str) else json.dumps(v)
+    body = ",\n".join("{\n" + ",\n".join(f'  "{k}": {value(v)}' for k, v in e.items()) + "\n}"
                       for e in entries)
     write(path, "[\n" + body + "\n]\n")
 
@@ -53,9 +56,11 @@ class AttributionRecord(unittest.TestCase):
                     [{"Id": "alpha", "Name": "Alpha", "LicenseFile": "LICENSE"}])
         write(f"{src}/src/3rdparty/alpha/LICENSE", "Alpha licence\n")
         write(f"{src}/src/3rdparty/alpha/alpha.c", "int alpha(void) { return 1; }\n")
-        # beta: only the file a Qt source includes; gamma.c beside it is not built.
+        # beta: only the file a Qt source includes; gamma.c beside it is not built. Its
+        # Files is a list, as Qt 6.8 writes it; beta-extra's a string, as Qt 6.4 does.
         attribution(f"{src}/src/3rdparty/beta/qt_attribution.json",
-                    [{"Id": "beta", "Name": "Beta", "Files": "beta.c", "LicenseFile": "COPYING"},
+                    [{"Id": "beta", "Name": "Beta", "Files": ["beta.h", "beta.c"],
+                      "LicenseFile": "COPYING"},
                      {"Id": "beta-extra", "Name": "Beta extra", "Files": "gamma.c",
                       "LicenseFile": "COPYING"}])
         write(f"{src}/src/3rdparty/beta/COPYING", "Beta licence\n")
@@ -174,6 +179,7 @@ class Notices(unittest.TestCase):
             ("lib/libQt6BundledPng.a", "png.c.obj", "src/3rdparty/png/qt_attribution.json", "png"),
             ("lib/objects-Release/Gui_resources_1/.rcc/qrc_icc.cpp.obj", "-",
              "src/3rdparty/icc/qt_attribution.json", "icc"),
+            ("lib/libQt6Core.a", "hash.cpp.obj", "src/3rdparty/md5/qt_attribution.json", "md5"),
         ]))
         for name, licence_text in (("sha", "Shared licence\n"), ("zip", "Zip licence\n"),
                                    ("png", "PNG licence\n"), ("icc", "Shared licence\n")):
@@ -181,10 +187,18 @@ class Notices(unittest.TestCase):
                         [{"Id": name, "Name": f"Lib {name}", "License": f"{name} licence",
                           "Copyright": "Line one\nLine two", "LicenseFile": "LICENSE"}])
             write(f"{a}/src/3rdparty/{name}/LICENSE", licence_text)
+        # Named by its SPDX ids alone, as Qt 6.8 does: the texts are in Qt's LICENSES.
+        attribution(f"{a}/src/3rdparty/md5/qt_attribution.json",
+                    [{"Id": "md5", "Name": "Lib md5",
+                      "LicenseId": "LicenseRef-Qt-Public-Domain AND (Apache-2.0 OR MIT)"}])
+        write(f"{a}/LICENSES/LicenseRef-Qt-Public-Domain.txt", "Public domain text\n")
+        write(f"{a}/LICENSES/Apache-2.0.txt", "Apache text\n")
+        write(f"{a}/LICENSES/MIT.txt", "MIT text\n")
         write(f"{a}/LICENSES/LGPL-3.0-only.txt", "GNU LESSER GENERAL PUBLIC LICENSE\n")
         write(f"{a}/source-package.txt", "qt6-base 6.4.2+dfsg-10\n")
         write(f"{a}/configure-options.txt", "-static -release\n")
         self.members = [f"{qt}/lib/libQt6Core.a(core.cpp.obj)",
+                        f"{qt}/lib/libQt6Core.a(hash.cpp.obj)",
                         f"{qt}/lib/libQt6Core.a(plain.cpp.obj)",
                         f"{qt}/./lib/../lib/libQt6BundledPng.a(png.c.obj)",
                         f"{LIBC_ARCHIVE}(atexit.oS)",
@@ -230,6 +244,37 @@ class Notices(unittest.TestCase):
         for absent in ("Lib zip", "Zip licence", "libpelquin", "number_text", "BundledPng"):
             self.assertNotIn(absent, text)
         self.assertNotIn("\n", text.replace("\r\n", ""), "every line ends in CR LF")
+
+    def test_a_licence_named_by_its_spdx_ids_alone_is_given_in_full(self):
+        run, text = self.notices()
+        self.assertEqual(run.returncode, 0, run.stderr)
+        for expected in ("Licence text (LicenseRef-Qt-Public-Domain.txt):\r\n\r\nPublic domain text",
+                         "Licence text (Apache-2.0.txt):\r\n\r\nApache text",
+                         "Licence text (MIT.txt):\r\n\r\nMIT text"):
+            self.assertIn(expected, text)
+
+    def test_a_linked_part_without_a_licence_text_fails(self):
+        os.remove(f"{self.qt}/attribution/LICENSES/Apache-2.0.txt")
+        run, _ = self.notices()
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("lacks", run.stderr)
+        self.assertIn("Apache-2.0.txt", run.stderr)
+        attribution(f"{self.qt}/attribution/src/3rdparty/md5/qt_attribution.json",
+                    [{"Id": "md5", "Name": "Lib md5", "License": "MIT"}])
+        run, _ = self.notices()
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("names neither a licence file nor an SPDX id", run.stderr)
+
+    def test_public_domain_code_without_a_licence_says_so(self):
+        # As Qt 6.4 gives md4, md5 and sha1: the copyright line is the dedication.
+        attribution(f"{self.qt}/attribution/src/3rdparty/md5/qt_attribution.json",
+                    [{"Id": "md5", "Name": "Lib md5", "License": "Public Domain",
+                      "Copyright": "Placed in the public domain by its author."}])
+        run, text = self.notices()
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("Placed in the public domain by its author.\r\nAttribution: "
+                      "src/3rdparty/md5/qt_attribution.json in Qt's source\r\n\r\n"
+                      "Licence text: none; placed in the public domain", text)
 
     def test_a_shared_licence_text_is_given_once(self):
         run, text = self.notices()
