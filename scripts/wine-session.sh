@@ -24,8 +24,9 @@
 #   message boxes, tooltips, the status bar) are Yu Gothic UI 9 pt, and Yu Gothic UI, MS UI
 #   Gothic, Meiryo and MS PGothic (also by its Japanese name, which the installer's
 #   dialogs ask for) stand for IPAPGothic (fonts-ipafont-gothic), which has the glyphs.
-#   A fresh prefix has no Japanese system font: tooltips came out serif, installer texts were clipped and Wine 10 drew Japanese window titles as empty boxes;
-#   mapping the names alone changed nothing while the system fonts named none of them.
+#   A fresh prefix has no Japanese system font: tooltips came out serif, installer texts
+#   were clipped and Wine 10 drew Japanese window titles as empty boxes; mapping the
+#   names alone changed nothing while the system fonts named none of them.
 #   The names are Wine's font replacements rather than Windows' FontSubstitutes: a
 #   replacement is a family of its own, as the real fonts are, so the window's MS PGothic
 #   stays a family apart from the system font, as on Windows.
