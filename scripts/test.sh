@@ -27,11 +27,12 @@ stage() {
 step "packages"
 scripts/deps.sh build ui test
 
-step "formatting (.clang-format)"
-# The sources are found without git: a source archive has no work tree, and a fresh
+step "formatting (.clang-format, clang-format 19)"
+# One pinned formatter: clang-format 14 and 19 each reject some of the other's layouts, and
+# Debian 12 and 13 both ship clang-format-19. The sources are found without git: a source archive has no work tree, and a fresh
 # machine need not have git. The build folders and git's own are left out.
 find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o \
-    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-19 --dry-run --Werror
 
 step "licence and copyright of every file (reuse lint)"
 reuse lint
