@@ -273,7 +273,9 @@ main() {
 
     sources=$(apt_sources |
         awk -F '\t' -v s="$suite" '$3 == s || index($3, s "-") == 1 { print $2, $3, $4 }')
+    local origin="this machine's apt configuration"
     if [ -z "$sources" ]; then
+        origin="this machine's apt configuration, renamed from its own release"
         own=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
         [ -n "$own" ] || fail "this machine's release has no code name in /etc/os-release"
         sources=$(apt_sources | awk -F '\t' -v own="$own" -v s="$suite" '
@@ -281,7 +283,7 @@ main() {
     fi
     mirror=$(awk -v s="$suite" '$2 == s { print $1; exit }' <<<"$sources")
     [ -n "$mirror" ] || fail "this machine's apt configuration has no source for '$suite' nor for its own release"
-    say "sources for the chroot, from this machine's apt configuration:"
+    say "sources for the chroot, from $origin:"
     awk '{ print "  deb", $0 }' <<<"$sources"
 
     mkdir -p "$cache/chroot/debs-$suite" "$cache/chroot/debootstrap" "$(dirname "$work")"
