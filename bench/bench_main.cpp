@@ -15,9 +15,20 @@
 
 #include <unistd.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// Google Benchmark 1.8 replaced the run's error flag by a kind of skip, of
+// which SkipWithError is one; 1.7 has only the flag.
+template <typename Result> bool endedInError(const Result& run)
+{
+    if constexpr (requires { run.skipped; })
+        return run.skipped == std::remove_cvref_t<decltype(run.skipped)>::SkippedWithError;
+    else
+        return run.error_occurred;
+}
 
 class ErrorCountingReporter final : public benchmark::ConsoleReporter
 {
@@ -28,7 +39,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (endedInError(run))
                 ++m_errors;
         }
         ConsoleReporter::ReportRuns(runs);

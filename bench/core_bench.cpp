@@ -28,7 +28,7 @@ void BM_Core_BandPick(benchmark::State& state)
         digit = digit == 4 ? 7 : 4;
         view.pick(Control::AR_OM_1, digit);
         panel.AR_OM_Click(1);
-        benchmark::DoNotOptimize(panel.AR_VAL());
+        benchmark::DoNotOptimize(panel.AR_VAL().data());
     }
     if (panel.AR_VAL()[1] != digit)
         state.SkipWithError("the band pick stored no digit");

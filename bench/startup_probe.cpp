@@ -222,8 +222,7 @@ private:
     void reportWhenReady()
     {
         if (!m_ready()) {
-            QMetaObject::invokeMethod(
-                this, [this] { reportWhenReady(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { reportWhenReady(); }, Qt::QueuedConnection);
             return;
         }
         const double readyMs = nowMs();

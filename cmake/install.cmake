@@ -15,6 +15,8 @@ endif()
 # One reverse-DNS id names the desktop entry, the icon and the metainfo, so the
 # menu, the icon theme and software centres all find the same program.
 set(PELQUIN_APP_ID "org.example.Pelquin")
+# AppStream names the developer by the reverse domain the program's id starts with.
+string(REGEX REPLACE "\\.[^.]+$" "" PELQUIN_DEVELOPER_ID "${PELQUIN_APP_ID}")
 
 set(pelquin_resources ${CMAKE_CURRENT_LIST_DIR}/../resources)
 cmake_path(NORMAL_PATH pelquin_resources)

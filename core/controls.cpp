@@ -26,9 +26,8 @@ constexpr ListItem plain(std::string_view text)
 }
 
 // Each item source and the table its items come from.
-constexpr auto kDigitItems = itemsOf(kDigitColours, [](const DigitColour& row) {
-    return ListItem{row.text, row.digit};
-});
+constexpr auto kDigitItems =
+    itemsOf(kDigitColours, [](const DigitColour& row) { return ListItem{row.text, row.digit}; });
 constexpr auto kToleranceItems =
     itemsOf(kToleranceColours, [](const ToleranceColour& row) { return plain(row.colour); });
 constexpr auto kRankItems =

@@ -37,9 +37,7 @@ constexpr std::array<std::string_view, 5> kSysInfoPrograms = {
 
 bool isExecutableFile(const std::string& path)
 {
-    struct stat info
-    {
-    };
+    struct stat info{};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            access(path.c_str(), X_OK) == 0;
 }
@@ -67,9 +65,7 @@ bool writeAll(int fd, const void* data, std::size_t size)
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    struct sigaction defaultAction
-    {
-    };
+    struct sigaction defaultAction{};
     defaultAction.sa_handler = SIG_DFL;
     sigaction(SIGPIPE, &defaultAction, nullptr);
 

@@ -19,7 +19,13 @@ else
 fi
 cmake --build "$build" -j8
 
-"$build/bench/pelquin_bench" --benchmark_min_time=0.01
+# Google Benchmark 1.8 takes the time with its unit and warns at every benchmark without
+# one; 1.7 (Debian 12) reads a plain number only.
+min_time=0.01
+if dpkg --compare-versions "$(pkg-config --modversion benchmark)" ge 1.8; then
+    min_time=0.01s
+fi
+"$build/bench/pelquin_bench" --benchmark_min_time="$min_time"
 
 if [ -x "$build/bench/pelquin_startup_baseline" ] && [ -x "$build/bench/pelquin_startup_probe" ]; then
     bench/startup.sh 2 "$build"

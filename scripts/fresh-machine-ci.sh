@@ -4,19 +4,27 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shows that the README's two commands work on a fresh Debian 12: makes a minimal system
-# (debootstrap --variant=minbase) in a chroot, copies this clone into it, runs the test
-# command there as root (`scripts/test.sh`), then the run command once (`scripts/run.sh`)
-# under Xvfb, checks that the Pelquin window appears and closes it from its menu.
+# Shows that the README's two commands work on a fresh Debian system: makes a minimal
+# system of the release (debootstrap --variant=minbase) in a chroot, copies this clone into
+# it, runs the test command there as root (`scripts/test.sh`, in its two parts: the Linux
+# stages, then the Windows stages), then the run command once (`scripts/run.sh`) under Xvfb,
+# checks that the Pelquin window appears and closes it from its menu. Each part is run and
+# reported even when one before it failed; the run fails when any part did.
 #
-#   scripts/fresh-machine-ci.sh          as root; .ci/run calls it
+#   scripts/fresh-machine-ci.sh [SUITE [PART...]]    as root; .ci/run calls it
+#
+# SUITE is a Debian release's code name: trixie (Debian 13, the default) or bookworm
+# (Debian 12); forky (testing) is tried by hand. PARTs are linux (`scripts/test.sh linux`),
+# windows (`scripts/test.sh windows`) and run (the run command), all three by default.
 #
 # The mirror and its suites (updates and security too) are read from this machine's apt
-# configuration. Kept in $PELQUIN_CACHE (default /var/cache/pelquin), which the chroot sees
-# at the same path:
+# configuration; a release it does not list takes the same mirrors as the machine's own
+# release, with that release's name in the suites (bookworm-security becomes
+# trixie-security). Kept in $PELQUIN_CACHE (default /var/cache/pelquin), which the chroot
+# sees at the same path:
 #   chroot/debian-SUITE-minbase-ARCH-DATE.tar.gz   the base system, made anew each day
-#   chroot/debs/    the chroot's /var/cache/apt/archives: downloads only, every package
-#                   is still installed by the README command itself
+#   chroot/debs-SUITE/   the chroot's /var/cache/apt/archives: downloads only, every
+#                   package is still installed by the README command itself
 # The chroot is made in $PELQUIN_CHROOT_WORK (default /var/tmp/pelquin-fresh-machine) and
 # removed afterwards, also after a failure or a signal; what a killed run left there is
 # removed first. Its mounts are made in a mount and PID namespace of their own, so they are
@@ -24,7 +32,9 @@
 # shellcheck disable=SC2317 # the clean-up functions run from traps
 set -euo pipefail
 
-suite=bookworm # Debian 12, the release the README names; its other suites come from apt
+suite=${1:-trixie}
+parts=("${@:2}")
+[ ${#parts[@]} -gt 0 ] || parts=(linux windows run)
 cache=${PELQUIN_CACHE:-/var/cache/pelquin}
 work=${PELQUIN_CHROOT_WORK:-/var/tmp/pelquin-fresh-machine}
 root=$work/root
@@ -107,14 +117,14 @@ cleanup() {
     trap '' INT TERM
     stop_isolated
     if [ -d "$root$clone/build/fresh-machine" ]; then
-        rm -rf "$src/build/fresh-machine"
+        rm -rf "$src/build/fresh-machine-$suite"
         mkdir -p "$src/build"
-        cp -r "$root$clone/build/fresh-machine" "$src/build/" || true
+        cp -r "$root$clone/build/fresh-machine" "$src/build/fresh-machine-$suite" || true
     fi
     say "removing the chroot $work"
     remove_tree "$work" || rc=1
     if [ "$rc" -eq 0 ]; then
-        say "passed: both README commands work on a fresh $suite"
+        say "passed on a fresh $suite: ${parts[*]}"
     else
         printf '\n#### fresh machine: FAILED (status %s)\n' "$rc" >&2
     fi
@@ -160,7 +170,7 @@ inside() {
     mnt -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
     mnt -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/tmp"
     mnt --bind "$cache" "$root$cache"
-    mnt --bind "$cache/chroot/debs" "$root/var/cache/apt/archives"
+    mnt --bind "$cache/chroot/debs-$suite" "$root/var/cache/apt/archives"
     say "mounted in the chroot: ${mounted[*]#"$root"}"
 
     # The environment of a new login: nothing of the caller's but the cache's place.
@@ -175,16 +185,27 @@ inside() {
         return "$rc"
     }
 
-    say "the README's test command, in the chroot: cd ~/pelquin && scripts/test.sh"
-    in_chroot /bin/bash -c 'cd ~/pelquin && scripts/test.sh' ||
-        fail "the README's test command (scripts/test.sh) failed on the fresh system"
-
-    say "the README's run command, in the chroot under Xvfb: cd ~/pelquin && scripts/run.sh"
-    in_chroot /bin/bash -c 'cd ~/pelquin && scripts/xvfb-session.sh scripts/fresh-machine-ci.sh --window-check' ||
-        fail "the README's run command (scripts/run.sh) did not show a working window"
+    local part command start results=() failed=0
+    for part in "${parts[@]}"; do
+        case $part in
+        linux | windows) command="scripts/test.sh $part" ;;
+        run) command="scripts/xvfb-session.sh scripts/fresh-machine-ci.sh --window-check" ;;
+        esac
+        say "$part, in the chroot: cd ~/pelquin && $command"
+        start=$(date +%s)
+        if in_chroot /bin/bash -c "cd ~/pelquin && $command"; then
+            results+=("$part: passed in $(($(date +%s) - start)) s")
+        else
+            results+=("$part: FAILED after $(($(date +%s) - start)) s ($command)")
+            failed=1
+        fi
+    done
+    say "on a fresh $suite:"
+    printf '  %s\n' "${results[@]}"
 
     # The download cache is kept between runs; what the mirror no longer has goes.
     in_chroot apt-get autoclean -qq || echo "warning: apt-get autoclean failed in the chroot" >&2
+    [ "$failed" -eq 0 ] || fail "on the fresh $suite: ${results[*]}"
 }
 
 # In the chroot, on an Xvfb display: starts the run command, waits for its window, looks
@@ -236,15 +257,36 @@ main() {
     esac
     src=$(cd "$(dirname "$0")/.." && pwd)
 
-    local sources mirror arch base
+    local part release sources mirror arch base own
+    for part in "${parts[@]}"; do
+        case $part in
+        linux | windows | run) ;;
+        *) fail "unknown part '$part' (linux, windows, run)" ;;
+        esac
+    done
+    case $suite in
+    bookworm) release=12 ;;
+    trixie) release=13 ;;
+    forky) release=forky/sid ;; # testing names itself so until its release
+    *) fail "unknown suite '$suite' (trixie, bookworm or forky)" ;;
+    esac
+
     sources=$(apt_sources |
         awk -F '\t' -v s="$suite" '$3 == s || index($3, s "-") == 1 { print $2, $3, $4 }')
+    local origin="this machine's apt configuration"
+    if [ -z "$sources" ]; then
+        origin="this machine's apt configuration, renamed from its own release"
+        own=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+        [ -n "$own" ] || fail "this machine's release has no code name in /etc/os-release"
+        sources=$(apt_sources | awk -F '\t' -v own="$own" -v s="$suite" '
+            $3 == own || index($3, own "-") == 1 { print $2, s substr($3, length(own) + 1), $4 }')
+    fi
     mirror=$(awk -v s="$suite" '$2 == s { print $1; exit }' <<<"$sources")
-    [ -n "$mirror" ] || fail "this machine's apt configuration has no source for '$suite'"
-    say "sources for the chroot, from this machine's apt configuration:"
+    [ -n "$mirror" ] || fail "this machine's apt configuration has no source for '$suite' nor for its own release"
+    say "sources for the chroot, from $origin:"
     awk '{ print "  deb", $0 }' <<<"$sources"
 
-    mkdir -p "$cache/chroot/debs" "$cache/chroot/debootstrap" "$(dirname "$work")"
+    mkdir -p "$cache/chroot/debs-$suite" "$cache/chroot/debootstrap" "$(dirname "$work")"
     exec 9>"$cache/chroot/lock"
     # Every process of a run holds the lock, so no run removes a chroot another one is using.
     if ! flock -n 9; then
@@ -282,8 +324,10 @@ main() {
             ! -path "$base" -print -delete
         say "base system kept as $base ($(du -h "$base" | cut -f1))"
     fi
-    grep -q '^12\.' "$root/etc/debian_version" ||
-        fail "the base system is Debian $(cat "$root/etc/debian_version"), not 12"
+    case $(cat "$root/etc/debian_version") in
+    "$release" | "$release".*) ;;
+    *) fail "the base system is Debian $(cat "$root/etc/debian_version"), not $release" ;;
+    esac
 
     # The machine's own apt settings for reaching its mirror, nothing else of its set-up.
     awk '{ print "deb", $0 }' <<<"$sources" >"$root/etc/apt/sources.list"
@@ -299,19 +343,23 @@ main() {
     mkdir -p "$root$clone"
     tar -C "$src" --exclude=./build --exclude=./.cache -cf - . | tar -C "$root$clone" -xf -
 
-    run_isolated "$src/scripts/fresh-machine-ci.sh" --inside
+    run_isolated "$src/scripts/fresh-machine-ci.sh" --inside "$suite" "${parts[@]}"
 }
 
 # One block, read whole before it runs: a run goes on as it began when the file changes.
 {
     case ${1:-} in
-    --inside) inside ;;
+    --inside)
+        suite=$2
+        parts=("${@:3}")
+        inside
+        ;;
     --window-check) window_check ;;
-    '') main ;;
-    *)
-        echo "usage: $0" >&2
+    -*)
+        echo "usage: $0 [SUITE [PART...]]" >&2
         exit 2
         ;;
+    *) main ;;
     esac
     exit
 }

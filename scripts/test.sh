@@ -9,6 +9,7 @@
 # warnings as errors, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer and once more built by Clang, a bounded fuzzing run of the number readers, the Windows
 # build under Wine, the Windows installer and zip under Wine, and one short pass of the benchmarks.
+# Usage: scripts/test.sh [linux|windows]   all of it, or only the Linux or only the Windows stages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -24,14 +25,33 @@ stage() {
     "$@"
 }
 
+part=${1:-all}
+case $part in
+all | linux | windows) ;;
+*) fail "usage: scripts/test.sh [linux|windows]" ;;
+esac
+
+windows_stages() {
+    stage "Windows build under Wine" scripts/windows-tests.sh
+    stage "Windows installer and zip, made from nothing and checked under Wine" \
+        scripts/windows-package-tests.sh
+}
+
 step "packages"
 scripts/deps.sh build ui test
 
-step "formatting (.clang-format)"
-# The sources are found without git: a source archive has no work tree, and a fresh
+if [ "$part" = windows ]; then
+    windows_stages
+    step "all Windows tests passed"
+    exit 0
+fi
+
+step "formatting (.clang-format, clang-format 19)"
+# One pinned formatter: clang-format 14 and 19 each reject some of the other's layouts, and
+# Debian 12 and 13 both ship clang-format-19. The sources are found without git: a source archive has no work tree, and a fresh
 # machine need not have git. The build folders and git's own are left out.
 find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o \
-    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-19 --dry-run --Werror
 
 step "licence and copyright of every file (reuse lint)"
 reuse lint
@@ -48,9 +68,11 @@ for preset in dev asan clang; do
 done
 
 stage "fuzzing the number readers" scripts/fuzz.sh 60
-stage "Windows build under Wine" scripts/windows-tests.sh
-stage "Windows installer and zip, made from nothing and checked under Wine" \
-    scripts/windows-package-tests.sh
+[ "$part" = linux ] || windows_stages
 stage "benchmarks, one short pass" scripts/bench-smoke.sh
 
-step "all tests passed"
+if [ "$part" = linux ]; then
+    step "all Linux tests passed"
+else
+    step "all tests passed"
+fi

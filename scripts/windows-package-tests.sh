@@ -59,6 +59,12 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.
 
 # Text as the checks compare it: without Windows line ends.
 plain() { tr -d '\r' <"$1"; }
+# A 64-bit Windows GUI program as file(1) words it: "PE32+ executable (GUI) x86-64, for MS
+# Windows" up to file 5.44 (Debian 12), "PE32+ executable for MS Windows 5.02 (GUI), x86-64"
+# in file 5.46 (Debian 13).
+windows_gui_program() { file -b "$1" | grep -Eq '^PE32\+ executable (for MS Windows[^(]* )?\(GUI\),? x86-64'; }
+# 7-Zip's command: 7zz in Debian 12's 7zip, 7z in Debian 13's.
+sevenzip=$(command -v 7zz || command -v 7z) || fail "no 7-Zip command (7zz or 7z) after installing 7zip"
 
 step "the zip"
 unzip -Z1 "$zip" | sort >"$work/zip.list"
@@ -67,7 +73,7 @@ printf '%s\n' "$name/" "$name/COPYING.txt" "$name/THIRD-PARTY-NOTICES.txt" "$nam
 diff -u "$work/zip.expected" "$work/zip.list" || fail "the zip holds other files than expected"
 unzip -q "$zip" -d "$work/zip"
 unpacked=$work/zip/$name
-file -b "$unpacked/pelquin.exe" | grep -q '^PE32+ executable (GUI) x86-64' ||
+windows_gui_program "$unpacked/pelquin.exe" ||
     fail "pelquin.exe is not a 64-bit Windows GUI program: $(file -b "$unpacked/pelquin.exe")"
 licence=LICENSES/GPL-3.0-or-later.txt
 [ -f "$licence" ] || licence=/usr/share/common-licenses/GPL-3
@@ -175,9 +181,9 @@ pass "notices: Qt under the LGPL-3.0, its bundled libraries, the MinGW-w64 and G
 pass "notices: a licence text for each of the $(cat "$work/parts.count") parts of Qt's third-party code"
 
 step "the installer's contents"
-file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' ||
+windows_gui_program "$installer" ||
     fail "the installer is not a 64-bit Windows program: $(file -b "$installer")"
-7zz x -y -o"$work/setup" "$installer" >/dev/null || fail "7-Zip cannot read the installer"
+"$sevenzip" x -y -o"$work/setup" "$installer" >/dev/null || fail "7-Zip cannot read the installer"
 for f in pelquin.exe "$readme" COPYING.txt THIRD-PARTY-NOTICES.txt; do
     cmp -s "$work/setup/$f" "$unpacked/$f" || fail "the installer's $f differs from the zip's"
 done
@@ -267,7 +273,7 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
         'icon_index=0' >"$work/shortcut.expected"
     diff -u "$work/shortcut.expected" "$work/shortcut.txt" || fail "the shortcuts point elsewhere"
     # The icon the program's link names is the program's own: pelquin.exe carries an icon group.
-    7zz l "$dir/pelquin.exe" | grep -q 'GROUP_ICON' || fail "pelquin.exe carries no icon for the shortcut"
+    "$sevenzip" l "$dir/pelquin.exe" | grep -q 'GROUP_ICON' || fail "pelquin.exe carries no icon for the shortcut"
     pass "Start-menu folder $menu: $title (with its icon) and $readme"
 
     wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"

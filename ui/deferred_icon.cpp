@@ -42,14 +42,20 @@ public:
         return made().pixmap(size, 1.0, mode, state);
     }
 
-    // `size` is in device pixels; the icon asks its engine for that size again.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
         if (!(scale > 1.0))
             return pixmap(size, mode, state);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 hands the engine the size in logical pixels.
+        return made().pixmap(size, scale, mode, state);
+#else
+        // Before Qt 6.8 `size` is in device pixels, and the icon asks its
+        // engine for that size again.
         const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
         return made().pixmap(logical, scale, mode, state);
+#endif
     }
 
     // In device pixels, as the engine is asked; the made icon's own

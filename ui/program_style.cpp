@@ -28,7 +28,9 @@ constexpr char kIconSide[] = "pelquinIconSide";
 constexpr char kFusionGroupBoxPicture[] =
     ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
 constexpr int kFusionGroupBoxBorder = 6;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr int kFusionGroupBoxTopMargin = 3;
+#endif
 
 // The list a widget belongs to: the list itself, or its open list's view,
 // which lives in a popup window of the list.
@@ -121,6 +123,14 @@ bool ProgramStyle::drawFusionGroupBoxFrame(const QStyleOption* option, QPainter*
             return false;
         m_groupBoxFrame = QPixmap::fromImage(picture);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8's Fusion hands the primitive the frame's own rectangle, below
+    // the caption, and draws the picture on it as it is.
+    Q_UNUSED(widget);
+    const QRect frame = option->rect;
+#else
+    // Qt 6.4's Fusion hands it the whole box and moves the frame below the
+    // caption itself.
     int topMargin = kFusionGroupBoxTopMargin;
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty()) {
@@ -128,6 +138,7 @@ bool ProgramStyle::drawFusionGroupBoxFrame(const QStyleOption* option, QPainter*
                           option->fontMetrics.height());
     }
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
+#endif
     const QMargins border(kFusionGroupBoxBorder, kFusionGroupBoxBorder, kFusionGroupBoxBorder,
                           kFusionGroupBoxBorder);
     qDrawBorderPixmap(painter, frame, border, m_groupBoxFrame);

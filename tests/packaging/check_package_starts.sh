@@ -18,7 +18,12 @@ need_tools timeout:coreutils
 
 # Notices of the offscreen platform and of running without a session, not of
 # the program.
-harmless='^(This plugin does not support propagateSizeHints\(\)|QStandardPaths: (XDG_RUNTIME_DIR not set|wrong permissions on runtime directory).*)$'
+# Without a locale (LANG unset, as in a bare chroot) Qt 6.8 says in four lines that it
+# switched to C.UTF-8 itself.
+harmless='^(This plugin does not support propagateSizeHints\(\)|QStandardPaths: (XDG_RUNTIME_DIR not set|wrong permissions on runtime directory).*'
+harmless+='|Detected locale "C" with character encoding "[^"]*", which is not UTF-8\.'
+harmless+='|Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" instead\.'
+harmless+='|If this causes problems, reconfigure your locale\. See the locale\(1\) manual|for more information\.)$'
 
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT

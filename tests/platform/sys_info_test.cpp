@@ -292,9 +292,7 @@ struct LaunchCase
 
 const LaunchCase kLaunchCases[] = {
     {"FirstValuePresent",
-     [](FakeMachine& s) {
-         s.setFirst({kTypeString, kFirstPath + '\0'});
-     },
+     [](FakeMachine& s) { s.setFirst({kTypeString, kFirstPath + '\0'}); },
      {kFirstPath},
      false,
      false},
@@ -325,9 +323,7 @@ const LaunchCase kLaunchCases[] = {
      false,
      true},
     {"SecondValueWithoutTheProgram",
-     [](FakeMachine& s) {
-         s.setSecond({kTypeString, kFolder + '\0'});
-     },
+     [](FakeMachine& s) { s.setSecond({kTypeString, kFolder + '\0'}); },
      {},
      true,
      true},
