@@ -61,7 +61,8 @@ done
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
-press() { xdotool key --clearmodifiers --delay 40 "$@"; }
+# shellcheck disable=SC2034 # read by press (scripts/lib.sh)
+press_options=(--clearmodifiers)
 . scripts/keyboard-picks.sh
 
 # 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.

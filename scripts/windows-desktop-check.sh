@@ -20,25 +20,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/lib.sh
 . "$here/lib.sh"
-[ -f "$1" ] || { echo "windows-desktop-check: $1 is not a file" >&2; exit 2; }
+[ -f "$1" ] || { say "$1 is not a file"; exit 2; }
 exe=$(realpath "$1")
 [ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
 for tool in xdotool xclip import; do
-    command -v "$tool" >/dev/null || { echo "windows-desktop-check: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 out=$2
 mkdir -p "$out"
 out=$(realpath "$out")
 log=$out/pelquin.log
-
-say() { printf 'windows-desktop-check: %s\n' "$*"; }
-pelquin_pid=""
-fail() {
-    say "FAILED: $*" >&2
-    import -window root "png:$out/failure.png" 2>/dev/null || true
-    [ -n "$pelquin_pid" ] && kill "$pelquin_pid" 2>/dev/null
-    exit 1
-}
+pelquin_failure_shot=$out/failure.png
 
 # Wine's own texts (title bars, its dialogs) and the ANSI code page follow the locale.
 start_pelquin_exe "$exe" "$log" || fail "no main window within 30 s"
@@ -48,7 +40,6 @@ main=$pelquin_main
 origin_of() { client_origin "$log" "$1" || fail "Qt's log has no geometry of $1"; }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 
-press() { xdotool key --delay 40 "$@"; }
 . "$here/keyboard-picks.sh"
 # The answer box with the focus, copied as the user would copy it. The clipboard holds a
 # marker first, so that a copy that does not happen is not read as the earlier answer.
@@ -100,12 +91,12 @@ say "version window: $(xdotool getwindowname "$version")"
 sleep 0.5
 import -window "$version" "png:$out/version.png"
 # Both windows as they sit on the screen: the rectangle that holds them.
-eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
-eval "$(xdotool getwindowgeometry --shell "$version" | sed 's/^/version_/')"
-left=$((main_X < version_X ? main_X : version_X))
-top=$((main_Y < version_Y ? main_Y : version_Y))
-right=$((main_X + main_WIDTH > version_X + version_WIDTH ? main_X + main_WIDTH : version_X + version_WIDTH))
-bottom=$((main_Y + main_HEIGHT > version_Y + version_HEIGHT ? main_Y + main_HEIGHT : version_Y + version_HEIGHT))
+read -r mx my mw mh <<<"$(window_box "$main")"
+read -r vx vy vw vh <<<"$(window_box "$version")"
+left=$((mx < vx ? mx : vx))
+top=$((my < vy ? my : vy))
+right=$((mx + mw > vx + vw ? mx + mw : vx + vw))
+bottom=$((my + mh > vy + vh ? my + mh : vy + vh))
 import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +repage "png:$out/desktop.png"
 
 # OK sits at 4800, 1440 twips in the version window, 1380 × 345 twips: its middle is
@@ -126,14 +117,10 @@ say "version window closed with one click on OK"
 origin=$(origin_of MAIN_FWindow)
 read -r mx my <<<"$origin"
 click_at $((mx + 12)) $((my + 9))
-for _ in $(seq 1 30); do
-    kill -0 "$pelquin_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pelquin_pid" 2>/dev/null && fail "the program still runs 3 s after one click on 終了"
+wait_for_exit "$pelquin_pid" 3 || fail "the program still runs 3 s after one click on 終了"
 status=0
 wait "$pelquin_pid" || status=$?
 pelquin_pid=""
 [ "$status" -eq 0 ] || fail "pelquin.exe ended with exit code $status"
 say "one click on 終了 ended the program"
-say "screenshots in $out: $(cd "$out" && ls ./*.png | tr '\n' ' ')"
+say "screenshots in $out: $(cd "$out" && printf '%s ' ./*.png)"

@@ -19,8 +19,11 @@
 # - Wine's own fonts (fonts-wine) are copied into the prefix: this Wine does not find them
 #   where Debian puts them, and draws the caption buttons from Marlett.
 # - A crash ends the program with an error code at once: no dialog, the debugger only
-#   prints a backtrace. Mono and Gecko are not offered.
+#   prints a backtrace. Mono and Gecko are not offered, and Wine's menu builder does not
+#   run (scripts/lib.sh, wine_settings).
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$0")/lib.sh"
 
 [ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
 
@@ -31,7 +34,7 @@ fi
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-wine.XXXXXX")
 export WINEPREFIX PELQUIN_WINE_SESSION=$WINEPREFIX
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_settings
 # Wine writes Unix file names in the locale's character set, and the tests make folders
 # with Japanese and accented names: without a UTF-8 locale (none is set on a minimal
 # system) take the C library's own C.UTF-8.
@@ -48,6 +51,6 @@ reg() { timeout 60 wine reg add "$@" /f >/dev/null; }
 reg 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
 reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1
 reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
-wineserver -w
+wine_wait
 
 "$@"
