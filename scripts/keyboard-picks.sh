@@ -6,8 +6,9 @@
 # Sourced by the scripts that drive Pelquin's main window from the keyboard, after
 # scripts/lib.sh (press). The keyboard order and the places of the controls are read
 # from the program's own tables: the control rows (core/controls.h, which are in
-# keyboard order) and the window's table of pieces (ui/main_form.cpp), so a script
-# follows a change of either.
+# keyboard order), the lists' items (core/colour_tables.h) and the windows' places of
+# their controls (ui/main_form.cpp, ui/version_form.cpp), so a script follows a change
+# of any of them. They describe the program built from this tree.
 pelquin_sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The place of the control NAME (AR_OM_0, ANS_AR5, ...) in the keyboard order: its row.
@@ -17,6 +18,30 @@ control_index() {
         grep -nx -- "$1" | cut -d: -f1)
     [ -n "$index" ] || fail "core/controls.h has no control row $1"
     printf '%s\n' $((index - 1))
+}
+
+# The place (0-based) of the item TEXT in the list NAME: the list's rows name their
+# item source, whose table in core/colour_tables.h (kDigitColours for DigitColours, and
+# so on) gives the items in list order, each the first text of its entry.
+item_index() {
+    local source index
+    source=$(sed -n "s/^ *row($1, *[A-Za-z]*, *\([A-Za-z]*\)).*/\1/p" "$pelquin_sources/core/controls.h")
+    [ -n "$source" ] && [ "$source" != None ] || fail "core/controls.h has no list $1"
+    index=$(awk -v table="k$source" -v text="$2" '
+        !inside && index($0, " " table "{") + index($0, " " table " =") { inside = 1; next }
+        inside && /^}/ { exit }
+        inside {
+            line = $0
+            while (match(line, /"[^"]*"/)) {
+                if (substr(line, RSTART + 1, RLENGTH - 2) == text) { print n + 0; exit }
+                n++
+                # An entry in braces is one item, named by its first text.
+                if (line ~ /^ *\{/) break
+                line = substr(line, RSTART + RLENGTH)
+            }
+        }' "$pelquin_sources/core/colour_tables.h")
+    [ -n "$index" ] || fail "k$source in core/colour_tables.h has no item '$2'"
+    printf '%s\n' "$index"
 }
 
 # "LEFT TOP WIDTH HEIGHT" of the control NAME in twips, from the top-left corner of
@@ -58,10 +83,11 @@ tab_to() {
     focused=$target
 }
 
-# On to the list NAME and select its item N (0-based). Lists start with nothing
-# selected: Down selects the first item, so item N is N + 1 presses away.
+# On to the list NAME and select its item TEXT. Lists start with nothing selected:
+# Down selects the first item, so item n (0-based) is n + 1 presses away.
 choose() {
-    local n=$2 keys=()
+    local n keys=()
+    n=$(item_index "$1" "$2")
     tab_to "$1"
     for ((k = 0; k <= n; k++)); do keys+=(Down); done
     press "${keys[@]}"

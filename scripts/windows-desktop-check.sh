@@ -59,17 +59,18 @@ expect_answer() {
 }
 
 # 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.
-choose AR_OM_0 4; choose AR_OM_1 7; choose AR_OM_2 2; choose AR_RANK2 0
+choose AR_OM_0 "黄 4"; choose AR_OM_1 "紫 7"; choose AR_OM_2 "赤 2"; choose AR_RANK2 金
 push AR_SUM
 expect_answer ANS_AR "4.7KΩ"
 expect_answer ANS_AR_RK "J±５％"
 # 5-band: brown 1, black 0, black 0, red 2, tolerance brown -> 10KΩ, F±１％.
-choose AR5_OM_0 1; choose AR5_OM_1 0; choose AR5_OM_2 0; choose AR5_OM_3 2; choose AR5_RANK2 3
+choose AR5_OM_0 "茶 1"; choose AR5_OM_1 "黒 0"; choose AR5_OM_2 "黒 0"; choose AR5_OM_3 "赤 2"
+choose AR5_RANK2 茶
 push AR5_SUM
 expect_answer ANS_AR5 "10KΩ"
 expect_answer ANS_AR5_RK "F±１％"
 # 3-character chip: 4 R 7 -> 4.7Ω.
-choose CR_OM_0 4; choose CR_OM_1 10; choose CR_OM_2 7
+choose CR_OM_0 4; choose CR_OM_1 R; choose CR_OM_2 7
 push CR_SUM
 expect_answer ANS_CR "4.7Ω"
 # 4-character chip: 1 0 0 2 -> 10KΩ.

@@ -36,7 +36,8 @@ for dpi in "$@"; do
     log=$out/pelquin-$dpi.log
     start_pelquin_exe "$exe" "$log" || fail "no main window within 30 s at $dpi dpi"
     focused=0
-    choose AR5_OM_0 1; choose AR5_OM_1 0; choose AR5_OM_2 0; choose AR5_OM_3 2; choose AR5_RANK2 3
+    choose AR5_OM_0 "茶 1"; choose AR5_OM_1 "黒 0"; choose AR5_OM_2 "黒 0"; choose AR5_OM_3 "赤 2"
+    choose AR5_RANK2 茶
     push AR5_SUM
     sleep 0.3
     # ANS_AR5's middle, from its place in twips below the menu bar, with the menu bar
