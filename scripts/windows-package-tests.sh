@@ -164,8 +164,10 @@ win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 # uninstall entry's are checked above and its key below.) Left out too: the user's
 # programs folder (the known folder UserProgramFiles) and the user's Uninstall key, which
 # the first per-user install makes for every such program to share, and which stay, as
-# on Windows.
+# on Windows. The wineserver writes the registry into its files when it exits, so the
+# snapshot waits for that first.
 snapshot() {
+    wine_wait
     (cd "$drive_c" && find . -path './windows/temp' -prune -o -path './users/*/Temp' -prune \
         -o -print | grep -vx '\./users/[^/]*/AppData/Local/Programs' | sort) >"$1.files"
     cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | sed -n 's/^\(\[[^]]*\]\).*/\1/p' |
