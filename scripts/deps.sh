@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Each group's list (pkgs_GROUP) is read by its name, as ${!var}.
+# shellcheck disable=SC2034
 
 # SPDX-FileCopyrightText: 2026 The Pelquin developers
 #
@@ -14,7 +16,7 @@ set -euo pipefail
 pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev"
 pkgs_package="dpkg-dev file"
-pkgs_test="clang-format-19 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
+pkgs_test="clang-format-19 shellcheck libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.

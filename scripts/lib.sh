@@ -5,17 +5,26 @@
 
 # What several scripts share, sourced by them (`. "$(dirname "$0")/lib.sh"`): their
 # messages, running a command as root, apt calls that wait for another apt, this
-# machine's apt sources, waiting for a window, the Japanese locale, the program's
-# identity as the build generated it and whether a ctest run ran every test. Defines
-# functions only; a script may define its own say or fail after sourcing it.
+# machine's apt sources, keys and windows (pressing keys, waiting for a window or for a
+# program to end), the Wine session's settings and its wineserver, the Japanese locale,
+# the program's identity as the build generated it and whether a ctest run ran every
+# test. Defines functions only.
 
 # Messages: a step heading on standard output; a line and a failure (which ends the
 # script) on standard error, so that scripts whose output is a result keep it clean.
-# Each names the script, or $pelquin_log_name when the script sets it.
+# Each names the script, or $pelquin_log_name when the script sets it. A failure saves
+# a picture of the screen first when the script names one in $pelquin_failure_shot, and
+# ends the program it started when the script keeps its process id in $pelquin_pid.
 step() { printf '\n==== %s\n' "$*"; }
 say() { printf '%s: %s\n' "${pelquin_log_name:-$(basename "$0")}" "$*" >&2; }
 fail() {
     printf '%s: FAILED: %s\n' "${pelquin_log_name:-$(basename "$0")}" "$*" >&2
+    if [ -n "${pelquin_failure_shot:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "png:$pelquin_failure_shot" 2>/dev/null || true
+    fi
+    if [ -n "${pelquin_pid:-}" ]; then
+        kill "$pelquin_pid" 2>/dev/null || true
+    fi
     exit 1
 }
 
@@ -122,6 +131,81 @@ wait_for_window() {
         [ "$tenths" -lt $((seconds * 10)) ] || return 1
         sleep 0.1
     done
+}
+
+# Keys as a user types them, through the X server's test extension (the window with the
+# focus gets them), 40 ms apart. A script that needs more of xdotool's options (such as
+# --clearmodifiers) sets them in the array press_options.
+press() {
+    # shellcheck disable=SC2154 # set by the scripts that want more options
+    xdotool key --delay 40 ${press_options[@]+"${press_options[@]}"} "$@"
+}
+
+# "X Y WIDTH HEIGHT" of the window with the id WINDOW, where it sits on the screen.
+window_box() {
+    xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
+}
+
+# Whether the window with the id WINDOW is there and shown.
+window_shown() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Presses KEY in WINDOW, where the key closes the window (the default button of a
+# dialog's last page, say). Windows acts on the press, so the window may be gone by the
+# time the release comes: the release then is not sent to it (an event sent to a window
+# that no longer exists is an X error, BadWindow, which ends xdotool with a failure),
+# and goes, as on Windows, nowhere in particular. Fails unless the window has gone
+# within 30 s.
+press_to_close() {
+    local window=$1 key=$2 tenths
+    xdotool keydown --window "$window" "$key" || fail "the press of $key did not reach window $window"
+    if ! xdotool keyup --window "$window" "$key" 2>/dev/null && window_shown "$window"; then
+        fail "the release of $key did not reach window $window, which is still there"
+    fi
+    for ((tenths = 0; tenths < 300; tenths++)); do
+        window_shown "$window" || return 0
+        sleep 0.1
+    done
+    fail "window $window still shows 30 s after $key"
+}
+
+# Waits up to SECONDS for the process PID to end. Returns 1 when it still runs; the
+# caller collects its exit status with wait.
+wait_for_exit() {
+    local pid=$1 seconds=$2 tenths
+    for ((tenths = 0; tenths < seconds * 10; tenths++)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+
+# The settings that every Wine program of a session runs with (scripts/wine-session.sh):
+# a 64-bit prefix, no debugging output, no offer of Mono or Gecko, and no menu builder,
+# which would copy the Start-menu shortcuts an installer makes into this machine's own
+# desktop menu, outside the prefix.
+wine_settings() {
+    export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+
+# Waits until every Windows program of the prefix has ended and its wineserver has
+# exited, so that the next Wine program finds the prefix as they left it (the registry
+# written out) and starts a server of its own. `wineserver -w` returns once the server
+# has let go of its lock, which it holds until its process ends, after it has removed its
+# socket; a socket of the prefix that is still there belongs to a server that another
+# program has just started, and is waited for as well, up to 60 s.
+wine_wait() {
+    local socket tenths
+    wineserver -w
+    socket=$(printf 'server-%x-%x/socket' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+    for ((tenths = 0; tenths < 600; tenths++)); do
+        compgen -G "/tmp/wine-*/$socket" >/dev/null || compgen -G "/tmp/.wine-$(id -u)/$socket" >/dev/null ||
+            return 0
+        sleep 0.1
+        wineserver -w
+    done
+    fail "a wineserver of $WINEPREFIX still runs after every program ended"
 }
 
 # Starts the Windows build EXE under Wine as a Japanese user runs it, with Qt's log of

@@ -61,23 +61,23 @@ done
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
-press() { xdotool key --clearmodifiers --delay 40 "$@"; }
+# shellcheck disable=SC2034 # read by press (scripts/lib.sh)
+press_options=(--clearmodifiers)
 . scripts/keyboard-picks.sh
 
 # 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.
-pick 4; next; pick 7; next; pick 2; next
-pick 0; next 2                      # tolerance list, then past the rank list
-press space; next 4                 # calculate resistance; on past 4-band boxes
+choose AR_OM_0 "黄 4"; choose AR_OM_1 "紫 7"; choose AR_OM_2 "赤 2"; choose AR_RANK2 金
+push AR_SUM
 # 5-band: brown 1, black 0, black 0, red 2, tolerance brown -> 10KΩ, F±１％.
-pick 1; next; pick 0; next; pick 0; next; pick 2; next
-pick 3; next
-press space; next 3
+choose AR5_OM_0 "茶 1"; choose AR5_OM_1 "黒 0"; choose AR5_OM_2 "黒 0"; choose AR5_OM_3 "赤 2"
+choose AR5_RANK2 茶
+push AR5_SUM
 # 3-character chip: 4 R 7 -> 4.7Ω.
-pick 4; next; pick 10; next; pick 7; next
-press space; next 2
+choose CR_OM_0 4; choose CR_OM_1 R; choose CR_OM_2 7
+push CR_SUM
 # 4-character chip: 1 0 0 2 -> 10KΩ.
-pick 1; next; pick 0; next; pick 0; next; pick 2; next
-press space
+choose CR4_OM_0 1; choose CR4_OM_1 0; choose CR4_OM_2 0; choose CR4_OM_3 2
+push CR4_SUM
 sleep 0.5
 
 kill -0 "$pid" 2>/dev/null || { echo "readme-screenshot: pelquin ended" >&2; exit 1; }

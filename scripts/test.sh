@@ -46,12 +46,20 @@ if [ "$part" = windows ]; then
     exit 0
 fi
 
+# The files of the tree that match the find tests given, NUL-separated. They are found
+# without git: a source archive has no work tree, and a fresh machine need not have git.
+# The build folders and git's own are left out.
+tree_files() {
+    find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o -type f \( "$@" \) -print0
+}
+
 step "formatting (.clang-format, clang-format 19)"
 # One pinned formatter: clang-format 14 and 19 each reject some of the other's layouts, and
-# Debian 12 and 13 both ship clang-format-19. The sources are found without git: a source archive has no work tree, and a fresh
-# machine need not have git. The build folders and git's own are left out.
-find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o \
-    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-19 --dry-run --Werror
+# Debian 12 and 13 both ship clang-format-19.
+tree_files -name '*.cpp' -o -name '*.h' | xargs -0 clang-format-19 --dry-run --Werror
+
+step "shell scripts (shellcheck, its settings in .shellcheckrc)"
+tree_files -name '*.sh' -o -path ./.ci/run | xargs -0 shellcheck
 
 step "licence and copyright of every file (reuse lint)"
 reuse lint

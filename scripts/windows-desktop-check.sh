@@ -20,25 +20,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/lib.sh
 . "$here/lib.sh"
-[ -f "$1" ] || { echo "windows-desktop-check: $1 is not a file" >&2; exit 2; }
+[ -f "$1" ] || { say "$1 is not a file"; exit 2; }
 exe=$(realpath "$1")
 [ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
 for tool in xdotool xclip import; do
-    command -v "$tool" >/dev/null || { echo "windows-desktop-check: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 out=$2
 mkdir -p "$out"
 out=$(realpath "$out")
 log=$out/pelquin.log
-
-say() { printf 'windows-desktop-check: %s\n' "$*"; }
-pelquin_pid=""
-fail() {
-    say "FAILED: $*" >&2
-    import -window root "png:$out/failure.png" 2>/dev/null || true
-    [ -n "$pelquin_pid" ] && kill "$pelquin_pid" 2>/dev/null
-    exit 1
-}
+pelquin_failure_shot=$out/failure.png
 
 # Wine's own texts (title bars, its dialogs) and the ANSI code page follow the locale.
 start_pelquin_exe "$exe" "$log" || fail "no main window within 30 s"
@@ -48,12 +40,12 @@ main=$pelquin_main
 origin_of() { client_origin "$log" "$1" || fail "Qt's log has no geometry of $1"; }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 
-press() { xdotool key --delay 40 "$@"; }
 . "$here/keyboard-picks.sh"
-# The answer box with the focus, copied as the user would copy it. The clipboard holds a
+# The answer box NAME, tabbed on to and copied as the user would copy it. The clipboard holds a
 # marker first, so that a copy that does not happen is not read as the earlier answer.
 expect_answer() {
     local name=$1 wanted=$2 got=""
+    tab_to "$name"
     printf 'nothing copied' | xclip -selection clipboard
     press ctrl+a ctrl+c
     for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -67,24 +59,23 @@ expect_answer() {
 }
 
 # 4-band: yellow 4, violet 7, red 2, tolerance gold -> 4.7KΩ, J±５％.
-pick 4; next; pick 7; next; pick 2; next
-pick 0; next 2                          # tolerance list, then past the rank list
-press space; next 2                     # calculate resistance; past the capacitor button
-expect_answer ANS_AR "4.7KΩ"; next
-expect_answer ANS_AR_RK "J±５％"; next
+choose AR_OM_0 "黄 4"; choose AR_OM_1 "紫 7"; choose AR_OM_2 "赤 2"; choose AR_RANK2 金
+push AR_SUM
+expect_answer ANS_AR "4.7KΩ"
+expect_answer ANS_AR_RK "J±５％"
 # 5-band: brown 1, black 0, black 0, red 2, tolerance brown -> 10KΩ, F±１％.
-pick 1; next; pick 0; next; pick 0; next; pick 2; next
-pick 3; next
-press space; next
-expect_answer ANS_AR5 "10KΩ"; next
-expect_answer ANS_AR5_RK "F±１％"; next
+choose AR5_OM_0 "茶 1"; choose AR5_OM_1 "黒 0"; choose AR5_OM_2 "黒 0"; choose AR5_OM_3 "赤 2"
+choose AR5_RANK2 茶
+push AR5_SUM
+expect_answer ANS_AR5 "10KΩ"
+expect_answer ANS_AR5_RK "F±１％"
 # 3-character chip: 4 R 7 -> 4.7Ω.
-pick 4; next; pick 10; next; pick 7; next
-press space; next
-expect_answer ANS_CR "4.7Ω"; next
+choose CR_OM_0 4; choose CR_OM_1 R; choose CR_OM_2 7
+push CR_SUM
+expect_answer ANS_CR "4.7Ω"
 # 4-character chip: 1 0 0 2 -> 10KΩ.
-pick 1; next; pick 0; next; pick 0; next; pick 2; next
-press space; next
+choose CR4_OM_0 1; choose CR4_OM_1 0; choose CR4_OM_2 0; choose CR4_OM_3 2
+push CR4_SUM
 expect_answer ANS_CR4 "10KΩ"
 sleep 0.3
 import -window "$main" "png:$out/main.png"
@@ -100,22 +91,23 @@ say "version window: $(xdotool getwindowname "$version")"
 sleep 0.5
 import -window "$version" "png:$out/version.png"
 # Both windows as they sit on the screen: the rectangle that holds them.
-eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
-eval "$(xdotool getwindowgeometry --shell "$version" | sed 's/^/version_/')"
-left=$((main_X < version_X ? main_X : version_X))
-top=$((main_Y < version_Y ? main_Y : version_Y))
-right=$((main_X + main_WIDTH > version_X + version_WIDTH ? main_X + main_WIDTH : version_X + version_WIDTH))
-bottom=$((main_Y + main_HEIGHT > version_Y + version_HEIGHT ? main_Y + main_HEIGHT : version_Y + version_HEIGHT))
+read -r main_x main_y main_width main_height <<<"$(window_box "$main")"
+read -r ver_x ver_y ver_width ver_height <<<"$(window_box "$version")"
+left=$((main_x < ver_x ? main_x : ver_x))
+top=$((main_y < ver_y ? main_y : ver_y))
+right=$((main_x + main_width > ver_x + ver_width ? main_x + main_width : ver_x + ver_width))
+bottom=$((main_y + main_height > ver_y + ver_height ? main_y + main_height : ver_y + ver_height))
 import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +repage "png:$out/desktop.png"
 
-# OK sits at 4800, 1440 twips in the version window, 1380 × 345 twips: its middle is
-# 366, 107 px at 96 dpi.
+# OK's middle, from its place in twips in the version window, in pixels at 96 dpi.
 # A user who has closed the version window clicks 終了 a moment later: neither click
 # may be lost. (Wine waited up to 2 s for a window manager after hiding a window, and a
 # click in that time did nothing.)
 origin=$(origin_of VER_FWindow)
 read -r vx vy <<<"$origin"
-click_at $((vx + 366)) $((vy + 107))
+ok=$(version_twips m_cmdOK)
+read -r ok_left ok_top ok_width ok_height <<<"$ok"
+click_at $((vx + (ok_left + ok_width / 2) / 15)) $((vy + (ok_top + ok_height / 2) / 15))
 sleep 0.5
 xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 &&
     fail "the version window still shows 0.5 s after one click on OK"
@@ -126,14 +118,10 @@ say "version window closed with one click on OK"
 origin=$(origin_of MAIN_FWindow)
 read -r mx my <<<"$origin"
 click_at $((mx + 12)) $((my + 9))
-for _ in $(seq 1 30); do
-    kill -0 "$pelquin_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pelquin_pid" 2>/dev/null && fail "the program still runs 3 s after one click on 終了"
+wait_for_exit "$pelquin_pid" 3 || fail "the program still runs 3 s after one click on 終了"
 status=0
 wait "$pelquin_pid" || status=$?
 pelquin_pid=""
 [ "$status" -eq 0 ] || fail "pelquin.exe ended with exit code $status"
 say "one click on 終了 ended the program"
-say "screenshots in $out: $(cd "$out" && ls ./*.png | tr '\n' ' ')"
+say "screenshots in $out: $(cd "$out" && printf '%s ' ./*.png)"

@@ -26,39 +26,40 @@ shift 2
 
 # shellcheck source=scripts/lib.sh
 . "$here/lib.sh"
-press() { xdotool key --delay 40 "$@"; }
 . "$here/keyboard-picks.sh"
-fail() { echo "windows-hint-screenshot: FAILED: $*" >&2; exit 1; }
+pelquin_failure_shot=$out/failure.png
 
 for dpi in "$@"; do
     timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
         >/dev/null
-    wineserver -w
+    wine_wait
     log=$out/pelquin-$dpi.log
     start_pelquin_exe "$exe" "$log" || fail "no main window within 30 s at $dpi dpi"
-    # The 5-band panel starts after the 4-band panel's nine fields.
-    next 9
-    pick 1; next; pick 0; next; pick 0; next; pick 2; next
-    pick 3; next
-    press space
+    focused=0
+    choose AR5_OM_0 "茶 1"; choose AR5_OM_1 "黒 0"; choose AR5_OM_2 "黒 0"; choose AR5_OM_3 "赤 2"
+    choose AR5_RANK2 茶
+    push AR5_SUM
     sleep 0.3
-    # ANS_AR5 sits at 6840, 3360 twips below the menu bar, 1455 × 375: its middle,
-    # with the menu bar about 20 px high at 100 %. The client area's corner comes from
-    # Qt's log of the window's creation.
+    # ANS_AR5's middle, from its place in twips below the menu bar, with the menu bar
+    # about 20 px high at 100 %. The client area's corner comes from Qt's log of the
+    # window's creation.
+    box=$(control_twips ANS_AR5)
+    read -r box_left box_top box_width box_height <<<"$box"
     origin=$(client_origin "$log" MAIN_FWindow) || fail "Qt's log has no geometry of the main window"
     read -r left top <<<"$origin"
-    x=$((left + (6840 + 727) * dpi / 1440))
-    y=$((top + (20 * dpi + (3360 + 187) * dpi / 15) / 96))
-    eval "$(xdotool getwindowgeometry --shell "$pelquin_main" | sed 's/^/main_/')"
+    x=$((left + (box_left + box_width / 2) * dpi / 1440))
+    y=$((top + (20 * dpi + (box_top + box_height / 2) * dpi / 15) / 96))
+    read -r main_x main_y main_width main_height <<<"$(window_box "$pelquin_main")"
     xdotool mousemove --sync "$x" "$y"
     sleep 0.2
     xdotool mousemove --sync "$((x + 2))" "$y"
     sleep 1.5
     shot="$out/hint-$((dpi * 100 / 96)).png"
-    import -window root -crop "$((main_WIDTH + 300 * dpi / 96))x$((main_HEIGHT + 40 * dpi / 96))+${main_X}+${main_Y}" \
+    import -window root -crop "$((main_width + 300 * dpi / 96))x$((main_height + 40 * dpi / 96))+${main_x}+${main_y}" \
         +repage "png:$shot"
     echo "wrote $shot ($(identify -format '%wx%h' "$shot"))"
     kill "$pelquin_pid" 2>/dev/null || true
     wait "$pelquin_pid" 2>/dev/null || true
-    wineserver -w
+    pelquin_pid=""
+    wine_wait
 done

@@ -19,15 +19,8 @@ installer=$(realpath "$1")
 [ -n "${PELQUIN_WINE_SESSION:-}" ] || exec "$here/wine-session.sh" "$0" "$@"
 mkdir -p "$2"
 out=$(realpath "$2")
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-
-say() { printf 'windows-installer-pages: %s\n' "$*"; }
-fail() {
-    say "FAILED: $*" >&2
-    import -window root "png:$out/failure.png" 2>/dev/null || true
-    exit 1
-}
+pelquin_failure_shot=$out/failure.png
 
 # The one visible window whose title matches, within 60 s. (A single xdotool search
 # aborts when a window closes while it looks, as the installer's does at the end.)
@@ -43,34 +36,34 @@ shoot() {
     done
     say "$2.png (still changing)"
 }
-next() { xdotool key --window "$1" Return; }
+# Enter on the page's default button; the last page's closes the window.
+next_page() { xdotool key --window "$1" Return; }
 
 wine "$installer" &
 setup=$(window 'Pelquin .* セットアップ')
 for page in 01-welcome 02-licence 03-kind 04-folder; do
     shoot "$setup" "$page"
-    next "$setup"
+    next_page "$setup"
 done
 sleep 2
-for page in 05-installed 06-finish; do
-    shoot "$setup" "$page"
-    [ "$page" = 06-finish ] || next "$setup"
-done
-next "$setup"
+shoot "$setup" 05-installed
+next_page "$setup"
+shoot "$setup" 06-finish
+press_to_close "$setup" Return
 wait
 main=$(window '^Pelquin$')
 shoot "$main" 07-started
 timeout 30 wine taskkill /IM pelquin.exe >/dev/null 2>&1 || true
-wineserver -w
+wine_wait
 
 uninstaller=$(wine cmd /c echo '%LOCALAPPDATA%' | tr -d '\r')\\Programs\\Pelquin\\uninstall.exe
 wine "$uninstaller" /CurrentUser &
 remove=$(window 'Pelquin .* アンインストール')
 shoot "$remove" 08-uninstall-confirm
-next "$remove"
+next_page "$remove"
 sleep 2
 shoot "$remove" 09-uninstall-done
-next "$remove"
+press_to_close "$remove" Return
 wait
-wineserver -w
+wine_wait
 say "pages in $out"

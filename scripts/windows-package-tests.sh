@@ -53,9 +53,6 @@ qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-packages.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# Wine's menu builder would copy the Start-menu shortcut into this machine's own desktop
-# menu, outside the prefix: it is switched off.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 
 # Text as the checks compare it: without Windows line ends.
 plain() { tr -d '\r' <"$1"; }
@@ -191,14 +188,6 @@ pass "installer: PE32+, carrying the zip's four files"
 
 step "Wine prefix in $WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
-# Waits until every Wine program of the prefix has ended and its wineserver is gone. A
-# client started just as that server exits can lose its connection ("wine client error:0:
-# recvmsg: Connection reset by peer", seen twice in CI after `wineserver -w`), so the next
-# Wine program starts a moment later.
-settle() {
-    wineserver -w
-    sleep 1
-}
 # The Windows path that a Windows variable names.
 win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 
@@ -209,8 +198,10 @@ win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 # uninstall entry's are checked above and its key below.) Left out too: the user's
 # programs folder (the known folder UserProgramFiles) and the user's Uninstall key, which
 # the first per-user install makes for every such program to share, and which stay, as
-# on Windows.
+# on Windows. The wineserver writes the registry into its files when it exits, so the
+# snapshot waits for that first.
 snapshot() {
+    wine_wait
     (cd "$drive_c" && find . -path './windows/temp' -prune -o -path './users/*/Temp' -prune \
         -o -print | grep -vx '\./users/[^/]*/AppData/Local/Programs' | sort) >"$1.files"
     cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | sed -n 's/^\(\[[^]]*\]\).*/\1/p' |
@@ -224,7 +215,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -mu
     -o "$work/licence_page.exe" tests/windows_package/licence_page.cpp
 timeout 120 wine "$work/licence_page.exe" "$installer" >"$work/licence_page.txt" ||
     fail "the installer showed no licence page"
-settle
+wine_wait
 words() { tr -s '[:space:]' '\n' | grep .; }
 cmp -s <(words <"$work/licence_page.txt") <(words <"$licence") ||
     fail "the licence page does not show the GPL text ($(wc -c <"$work/licence_page.txt") bytes shown)"
@@ -246,9 +237,9 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     start=$(date +%s)
     # shellcheck disable=SC2086 # the options are words of their own
     timeout 120 wine "$installer" $options || fail "the silent install failed"
-    settle
+    wine_wait
     echo "installed in $(($(date +%s) - start)) s"
-    (cd "$dir" && ls -A | sort) >"$work/installed.list"
+    (cd "$dir" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | sort) >"$work/installed.list"
     printf '%s\n' COPYING.txt THIRD-PARTY-NOTICES.txt pelquin.exe "$readme" uninstall.exe |
         sort >"$work/installed.expected"
     diff -u "$work/installed.expected" "$work/installed.list" || fail "$programs holds other files than expected"
@@ -258,7 +249,7 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     [ ! -e "$drive_c/Program Files (x86)/$title" ] || fail "installed into the 32-bit Program Files"
     pass "files in $programs"
 
-    (cd "$links" && ls -A | sort) >"$work/links.list"
+    (cd "$links" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | sort) >"$work/links.list"
     printf '%s\n' "$title.lnk" "${readme%.txt}.lnk" | sort >"$work/links.expected"
     diff -u "$work/links.expected" "$work/links.list" || fail "the Start-menu folder $menu holds other links"
     # The readme's link: Wine writes its ANSI path with "?" for the Japanese name (the
@@ -295,9 +286,9 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     step "silent uninstall: $kind, as the entry's QuietUninstallString has it"
     start=$(date +%s)
     # The uninstaller copies itself to the temporary folder and runs from there, so that it
-    # can remove itself: settle waits for that copy too.
+    # can remove itself: wine_wait waits for that copy too.
     timeout 120 wine "$programs\\uninstall.exe" "/$kind" /S || fail "the silent uninstall failed"
-    settle
+    wine_wait
     echo "uninstalled in $(($(date +%s) - start)) s"
     [ ! -e "$dir" ] || fail "$programs is still there: $(ls -A "$dir")"
     [ ! -e "$links" ] || fail "the Start-menu folder is still there: $(ls -A "$links")"

@@ -40,6 +40,7 @@ cmake --build --preset windows -j "$jobs"
 
 step "windows: tests and the desktop check under Wine"
 # The test preset gives each test 120 seconds; the whole run gets 15 minutes.
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 scripts/wine-session.sh bash -c '
     set -euo pipefail
     timeout 900 ctest --preset windows -j "$1" --test-output-size-passed 10000000 \

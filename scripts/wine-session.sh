@@ -19,7 +19,8 @@
 # - Wine's own fonts (fonts-wine) are copied into the prefix: this Wine does not find them
 #   where Debian puts them, and draws the caption buttons from Marlett.
 # - A crash ends the program with an error code at once: no dialog, the debugger only
-#   prints a backtrace. Mono and Gecko are not offered.
+#   prints a backtrace. Mono and Gecko are not offered, and Wine's menu builder does not
+#   run (scripts/lib.sh, wine_settings).
 # - The prefix looks like Japanese Windows 10 and 11: the system fonts (title bars, menus,
 #   message boxes, tooltips, the status bar) are Yu Gothic UI 9 pt, and Yu Gothic UI, MS UI
 #   Gothic, Meiryo and MS PGothic (also by its Japanese name, which the installer's
@@ -34,6 +35,8 @@
 #   it the tooltips take the ordinary tooltip colours. The heights are those of 96 dpi:
 #   Wine scales them to the LogPixels a script sets later.
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$0")/lib.sh"
 
 [ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
 
@@ -44,7 +47,7 @@ fi
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-wine.XXXXXX")
 export WINEPREFIX PELQUIN_WINE_SESSION=$WINEPREFIX
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_settings
 # Wine writes Unix file names in the locale's character set, and the tests make folders
 # with Japanese and accented names: without a UTF-8 locale (none is set on a minimal
 # system) take the C library's own C.UTF-8.
@@ -98,6 +101,6 @@ settings=$WINEPREFIX/pelquin-session.reg
 timeout 60 wine reg import "$(winepath -w "$settings")" >/dev/null 2>&1 ||
     { echo "$0: the prefix's settings could not be imported" >&2; exit 1; }
 rm -f "$settings"
-wineserver -w
+wine_wait
 
 "$@"

@@ -20,6 +20,7 @@ deb=$out_dir/pelquin.deb root=$out_dir/root
 # True when a comma-separated relation field names the package, with or
 # without a version constraint or alternatives.
 field_has() {
+    # shellcheck disable=SC2020 # both separators become line ends
     tr ',|' '\n\n' <<<"$1" | sed 's/^ *//; s/[ (].*//' | grep -qx "$2"
 }
 
