@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -497,7 +496,10 @@ TEST_F(MainFormTest, MessagesAndHintsShowTheSystemFont)
 {
     showActive();
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    ASSERT_NE(QFontInfo(system).family(), QFontInfo(form->font()).family());
+    // The fonts as asked for, as the parts are compared below: where both
+    // names stand for one installed face (a Japanese Wine prefix maps Yu
+    // Gothic UI and MS PGothic alike to IPAPGothic) the faces found are the same.
+    ASSERT_NE(system.toString(), form->font().toString());
     QMessageBox box(QMessageBox::Information, u"確認"_s, u"選択していない桁があります"_s,
                     QMessageBox::Ok, form.get());
     // Qt settles a class's font when the box is polished, before it shows.

@@ -807,16 +807,21 @@ TEST_F(PartTooltipWindowTest, AClickReachesTheControlUnderTheTooltip)
     auto* button = named<QPushButton>(Control::CR_SUM);
     ASSERT_NE(button, nullptr);
     ASSERT_NO_FATAL_FAILURE(bringToMiddle(button));
-    const QPoint target = button->mapToGlobal(button->rect().center());
 
     QLineEdit* plain = answer(Control::ANS_AR5_RK);
     plain->setToolTip(u"plain"_s);
     ASSERT_NE(openTooltip(plain), nullptr);
-    // Opened just above and left of the button, the hint covers it.
-    QLabel* tip = openTooltip(box, button->mapToGlobal(QPoint(0, -4)));
+    // Opened just above and left of the button, the hint covers part of it
+    // (how far below the pointer a tooltip opens differs between Qt
+    // releases): the click goes to the middle of the part covered.
+    QLabel* tip = openTooltip(box, button->mapToGlobal(QPoint(0, -12)));
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(QToolTip::text().contains(u"<img"_s));
-    ASSERT_TRUE(tip->frameGeometry().contains(target));
+    const QRect covered =
+        tip->frameGeometry() & QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    ASSERT_GE(covered.width(), 3);
+    ASSERT_GE(covered.height(), 3);
+    const QPoint target = covered.center();
     ASSERT_NE(tip->windowHandle(), nullptr);
     EXPECT_TRUE(tip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
 
