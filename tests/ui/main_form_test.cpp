@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolTip>
@@ -496,10 +497,18 @@ TEST_F(MainFormTest, MessagesAndHintsShowTheSystemFont)
 {
     showActive();
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    // The fonts as asked for, as the parts are compared below: where both
-    // names stand for one installed face (a Japanese Wine prefix maps Yu
-    // Gothic UI and MS PGothic alike to IPAPGothic) the faces found are the same.
-    ASSERT_NE(system.toString(), form->font().toString());
+    // A part that took the application's font instead of the system's must
+    // show. Where the two are one font (a Japanese Wine prefix whose system
+    // font stands for the same face as the window's, at the same size), the
+    // application's font is made larger for the test.
+    const QFont application = QGuiApplication::font();
+    const auto restore = qScopeGuard([application] { QGuiApplication::setFont(application); });
+    if (QGuiApplication::font().toString() == system.toString()) {
+        QFont larger = application;
+        larger.setPointSizeF(application.pointSizeF() + 3);
+        QGuiApplication::setFont(larger);
+    }
+    ASSERT_NE(system.toString(), QGuiApplication::font().toString());
     QMessageBox box(QMessageBox::Information, u"確認"_s, u"選択していない桁があります"_s,
                     QMessageBox::Ok, form.get());
     // Qt settles a class's font when the box is polished, before it shows.
