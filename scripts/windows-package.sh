@@ -21,12 +21,14 @@ scripts/deps.sh build ui windows winqt winpkg >&2
 PELQUIN_WINDOWS_QT=$(scripts/windows-qt.sh)
 export PELQUIN_WINDOWS_QT
 
-# The windows preset's build (the one the Windows tests run), without the tests.
+# The windows preset's build (the one the Windows tests run), without the tests, and so
+# without the preset's demand that every test can run.
 build=build/windows-release
 rm -rf "$build"
 mkdir -p "$(dirname "$build")"
 say "configuring an optimised Windows build against $PELQUIN_WINDOWS_QT"
-cmake --preset windows -B "$build" -DPELQUIN_BUILD_TESTS=OFF >"$build.log" 2>&1 ||
+cmake --preset windows -B "$build" -DPELQUIN_BUILD_TESTS=OFF -DPELQUIN_REQUIRE_ALL_TESTS=OFF \
+    >"$build.log" 2>&1 ||
     { tail -n 30 "$build.log" >&2; say "configure failed (log above)"; exit 1; }
 rm -f "$build.log"
 cmake --build "$build" -j "$(nproc)" --target windows_packages
