@@ -29,6 +29,9 @@
 # removed afterwards, also after a failure or a signal; what a killed run left there is
 # removed first. Its mounts are made in a mount and PID namespace of their own, so they are
 # never seen outside it and go, with every process started in the chroot, when it ends.
+# Each part's output is kept in build/fresh-machine-logs/SUITE-PART.log of this clone, and
+# a failed part's digest (the lines that name a failure, and the end) is added to
+# build/fresh-machine-logs/failures.txt, which .ci/run prints last.
 # shellcheck disable=SC2317 # the clean-up functions run from traps
 set -euo pipefail
 
@@ -39,6 +42,7 @@ cache=${PELQUIN_CACHE:-/var/cache/pelquin}
 work=${PELQUIN_CHROOT_WORK:-/var/tmp/pelquin-fresh-machine}
 root=$work/root
 clone=/root/pelquin # where the clone goes in the chroot: root's home, as a user clones
+logs=$(cd "$(dirname "$0")/.." && pwd)/build/fresh-machine-logs
 
 # shellcheck source=scripts/lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -82,6 +86,18 @@ holders() {
         if [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ]; then continue; fi
         printf '\n  %s: %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
     done
+}
+
+# What a failed part's log says of its failure: the lines that name one, then the log's
+# end. .ci/run prints these last, since a CI log is often read from its end only.
+digest() {
+    local log=$1 title=$2
+    printf '\n==== %s; its whole output: %s\n' "$title" "$log"
+    echo "---- lines that name a failure (the last 40):"
+    grep -a -n -E 'FAILED|\(Failed\)|\*\*\*|Error|error:|^E: |fail(ed|s)?:' "$log" |
+        tail -n 40 || true
+    echo "---- the last 25 lines:"
+    tail -n 25 "$log"
 }
 
 # Runs a command in a mount and PID namespace of its own, in the background so that a
@@ -185,7 +201,7 @@ inside() {
         return "$rc"
     }
 
-    local part command start results=() failed=0
+    local part command start log results=() failed=0
     for part in "${parts[@]}"; do
         case $part in
         linux | windows) command="scripts/test.sh $part" ;;
@@ -193,11 +209,16 @@ inside() {
         esac
         say "$part, in the chroot: cd ~/pelquin && $command"
         start=$(date +%s)
-        if in_chroot /bin/bash -c "cd ~/pelquin && $command"; then
+        log=$logs/$suite-$part.log
+        # Its output is kept too, by a tee in the chroot, which has ended when the part has.
+        if in_chroot /bin/bash -c "set -o pipefail; cd ~/pelquin && $command 2>&1 | tee ~/part.log"; then
             results+=("$part: passed in $(($(date +%s) - start)) s")
+            cp "$root/root/part.log" "$log" || true
         else
+            cp "$root/root/part.log" "$log" || true
             results+=("$part: FAILED after $(($(date +%s) - start)) s ($command)")
             failed=1
+            digest "$log" "$suite, $part: FAILED ($command)" >>"$logs/failures.txt"
         fi
     done
     say "on a fresh $suite:"
@@ -256,6 +277,8 @@ main() {
     *) fail "PELQUIN_CACHE and PELQUIN_CHROOT_WORK must be absolute paths" ;;
     esac
     src=$(cd "$(dirname "$0")/.." && pwd)
+    mkdir -p "$logs"
+    rm -f "$logs/$suite"-*.log
 
     local part release sources mirror arch base own
     for part in "${parts[@]}"; do
