@@ -93,8 +93,9 @@ holders() {
 digest() {
     local log=$1 title=$2
     printf '\n==== %s; its whole output: %s\n' "$title" "$log"
+    echo "---- the last step it began: $(grep -a '^==== ' "$log" | tail -n 1)"
     echo "---- lines that name a failure (the last 40):"
-    grep -a -n -E 'FAILED|\(Failed\)|\*\*\*|Error|error:|^E: |fail(ed|s)?:' "$log" |
+    grep -a -n -E 'FAILED|\(Failed\)|\*\*\*|ERROR|Error|error:|^E: |fail(ed|s)?:' "$log" |
         tail -n 40 || true
     echo "---- the last 25 lines:"
     tail -n 25 "$log"
