@@ -56,8 +56,13 @@ auth=$dir/Xauthority
 xauth -q -f "$auth" add :0 . "$cookie"
 
 : >"$dir/display"
+# -noreset: by default the server resets itself whenever its last client leaves, and a
+# client that connects during the reset is dropped before its connection is accepted
+# (XOpenDisplay fails: "Unable to open X display"). Clients that come and go one after
+# another (xprop polling while a window manager starts, probes run in turn) meet that.
 # shellcheck disable=SC2086 # the options are separate words for the server
-Xvfb -displayfd 3 -nolisten tcp -auth "$auth" $options 3>"$dir/display" 2>"$dir/server.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$auth" $options 3>"$dir/display" \
+    2>"$dir/server.log" &
 server=$!
 # The server writes its display number once it accepts connections.
 display=
