@@ -62,7 +62,14 @@ step "shell scripts (shellcheck, its settings in .shellcheckrc)"
 tree_files -name '*.sh' -o -path ./.ci/run | xargs -0 shellcheck
 
 step "licence and copyright of every file (reuse lint)"
-reuse lint
+# On a copy of the tree's files: reuse leaves out what git ignores only in a git work tree
+# with git installed, and would otherwise lint the build folders of an earlier run.
+lint_tree=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-reuse.XXXXXX")
+tree_files -true | tar --null -T - -cf - | tar -C "$lint_tree" -xf -
+rc=0
+reuse --root "$lint_tree" lint || rc=$?
+rm -rf "$lint_tree"
+[ "$rc" -eq 0 ] || fail "reuse lint: a file lacks its licence or copyright (listed above)"
 
 for preset in dev asan clang; do
     step "$preset: configure and build from nothing"
