@@ -151,6 +151,17 @@ window_shown() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+# Waits up to SECONDS for the window with the id WINDOW to be gone or hidden. Returns 1
+# when it still shows.
+wait_until_hidden() {
+    local window=$1 seconds=$2 tenths
+    for ((tenths = 0; tenths < seconds * 10; tenths++)); do
+        window_shown "$window" || return 0
+        sleep 0.1
+    done
+    ! window_shown "$window"
+}
+
 # Presses KEY in WINDOW, where the key closes the window (the default button of a
 # dialog's last page, say). Windows acts on the press, so the window may be gone by the
 # time the release comes: the release then is not sent to it (an event sent to a window
@@ -158,16 +169,12 @@ window_shown() {
 # and goes, as on Windows, nowhere in particular. Fails unless the window has gone
 # within 30 s.
 press_to_close() {
-    local window=$1 key=$2 tenths
+    local window=$1 key=$2
     xdotool keydown --window "$window" "$key" || fail "the press of $key did not reach window $window"
     if ! xdotool keyup --window "$window" "$key" 2>/dev/null && window_shown "$window"; then
         fail "the release of $key did not reach window $window, which is still there"
     fi
-    for ((tenths = 0; tenths < 300; tenths++)); do
-        window_shown "$window" || return 0
-        sleep 0.1
-    done
-    fail "window $window still shows 30 s after $key"
+    wait_until_hidden "$window" 30 || fail "window $window still shows 30 s after $key"
 }
 
 # Waits up to SECONDS for the process PID to end. Returns 1 when it still runs; the

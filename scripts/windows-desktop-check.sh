@@ -102,15 +102,14 @@ import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +
 # OK's middle, from its place in twips in the version window, in pixels at 96 dpi.
 # A user who has closed the version window clicks 終了 a moment later: neither click
 # may be lost. (Wine waited up to 2 s for a window manager after hiding a window, and a
-# click in that time did nothing.)
+# click in that time did nothing.) A lost click never takes effect, so the waits for
+# its effect are long enough for a busy machine.
 origin=$(origin_of VER_FWindow)
 read -r vx vy <<<"$origin"
 ok=$(version_twips m_cmdOK)
 read -r ok_left ok_top ok_width ok_height <<<"$ok"
 click_at $((vx + (ok_left + ok_width / 2) / 15)) $((vy + (ok_top + ok_height / 2) / 15))
-sleep 0.5
-xdotool search --onlyvisible --name "^${version_title}\$" >/dev/null 2>&1 &&
-    fail "the version window still shows 0.5 s after one click on OK"
+wait_until_hidden "$version" 10 || fail "the version window still shows 10 s after one click on OK"
 kill -0 "$pelquin_pid" 2>/dev/null || fail "the program ended with the version window"
 say "version window closed with one click on OK"
 
@@ -118,7 +117,7 @@ say "version window closed with one click on OK"
 origin=$(origin_of MAIN_FWindow)
 read -r mx my <<<"$origin"
 click_at $((mx + 12)) $((my + 9))
-wait_for_exit "$pelquin_pid" 3 || fail "the program still runs 3 s after one click on 終了"
+wait_for_exit "$pelquin_pid" 10 || fail "the program still runs 10 s after one click on 終了"
 status=0
 wait "$pelquin_pid" || status=$?
 pelquin_pid=""
