@@ -215,6 +215,26 @@ wine_wait() {
     fail "a wineserver of $WINEPREFIX still runs after every program ended"
 }
 
+# Runs COMMAND, which runs a Windows program (`wine PROGRAM`, `timeout 120 wine PROGRAM`),
+# and once more when it failed because its Wine client lost the prefix's server ("wine
+# client error: ... Connection reset by peer"), as a client may when it starts just as the
+# server, idle for its few seconds, exits. The retry waits for that server to go first. A
+# program that fails by itself is not run again. The error output is shown after the run.
+wine_retry() {
+    local err rc=0
+    err=$(mktemp "${TMPDIR:-/tmp}/pelquin-wine-err.XXXXXX")
+    "$@" 2>"$err" || rc=$?
+    cat "$err" >&2
+    if [ "$rc" -ne 0 ] && grep -q '^wine client error' "$err"; then
+        say "Wine's server went away under: $*; once more"
+        wine_wait
+        rc=0
+        "$@" || rc=$?
+    fi
+    rm -f "$err"
+    return "$rc"
+}
+
 # Starts the Windows build EXE under Wine as a Japanese user runs it, with Qt's log of
 # the windows it makes in LOG (its category is qt.qpa.windows up to Qt 6.7 and
 # qt.qpa.window from Qt 6.8 on), and waits up to 30 s for its main window. Sets

@@ -189,7 +189,7 @@ pass "installer: PE32+, carrying the zip's four files"
 step "Wine prefix in $WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
 # The Windows path that a Windows variable names.
-win_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+win_folder() { wine_retry wine cmd /c echo "%$1%" | tr -d '\r'; }
 
 # The prefix as files and registry keys, to compare before an install and after its
 # uninstall. Left out: the temporary folders, where the uninstaller runs a copy of itself
@@ -213,7 +213,7 @@ step "the installer's licence page"
 # window shows it and ends it again.
 x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -municode -static \
     -o "$work/licence_page.exe" tests/windows_package/licence_page.cpp
-timeout 120 wine "$work/licence_page.exe" "$installer" >"$work/licence_page.txt" ||
+wine_retry timeout 120 wine "$work/licence_page.exe" "$installer" >"$work/licence_page.txt" ||
     fail "the installer showed no licence page"
 wine_wait
 words() { tr -s '[:space:]' '\n' | grep .; }
@@ -236,7 +236,7 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     step "silent install: $kind ($options)"
     start=$(date +%s)
     # shellcheck disable=SC2086 # the options are words of their own
-    timeout 120 wine "$installer" $options || fail "the silent install failed"
+    wine_retry timeout 120 wine "$installer" $options || fail "the silent install failed"
     wine_wait
     echo "installed in $(($(date +%s) - start)) s"
     (cd "$dir" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | sort) >"$work/installed.list"
@@ -267,7 +267,7 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     "$sevenzip" l "$dir/pelquin.exe" | grep -q 'GROUP_ICON' || fail "pelquin.exe carries no icon for the shortcut"
     pass "Start-menu folder $menu: $title (with its icon) and $readme"
 
-    wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"
+    wine_retry wine reg query "$key" /reg:64 | tr -d '\r' >"$work/entry.txt" || fail "no uninstall entry $key"
     cat "$work/entry.txt"
     value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/entry.txt"; }
     [ "$(value DisplayName)" = "$title" ] || fail "DisplayName is '$(value DisplayName)', not $title"
@@ -279,7 +279,7 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     [ "$(value QuietUninstallString)" = "\"$programs\\uninstall.exe\" /$kind /S" ] ||
         fail "QuietUninstallString is '$(value QuietUninstallString)'"
     for elsewhere in "$other_hive\\$uninstall_key" "$hive\\${uninstall_key/Software/Software\\WOW6432Node}"; do
-        ! wine reg query "$elsewhere" /reg:64 >/dev/null 2>&1 || fail "an uninstall entry is also in $elsewhere"
+        ! wine_retry wine reg query "$elsewhere" /reg:64 >/dev/null 2>&1 || fail "an uninstall entry is also in $elsewhere"
     done
     pass "uninstall entry in $hive (64-bit view) only"
 
@@ -287,12 +287,12 @@ while IFS='|' read -r kind options programs menu hive other_hive; do
     start=$(date +%s)
     # The uninstaller copies itself to the temporary folder and runs from there, so that it
     # can remove itself: wine_wait waits for that copy too.
-    timeout 120 wine "$programs\\uninstall.exe" "/$kind" /S || fail "the silent uninstall failed"
+    wine_retry timeout 120 wine "$programs\\uninstall.exe" "/$kind" /S || fail "the silent uninstall failed"
     wine_wait
     echo "uninstalled in $(($(date +%s) - start)) s"
     [ ! -e "$dir" ] || fail "$programs is still there: $(ls -A "$dir")"
     [ ! -e "$links" ] || fail "the Start-menu folder is still there: $(ls -A "$links")"
-    ! wine reg query "$key" /reg:64 >/dev/null 2>&1 || fail "the uninstall entry is still there"
+    ! wine_retry wine reg query "$key" /reg:64 >/dev/null 2>&1 || fail "the uninstall entry is still there"
     snapshot "$work/after"
     diff -u "$work/before.files" "$work/after.files" || fail "files were left behind or removed"
     # Keys that Wine itself drops while it runs (network cards, for one) make removals noise;
