@@ -202,7 +202,7 @@ inside() {
         return "$rc"
     }
 
-    local part command start log results=() failed=0
+    local part command start log rc results=() failed=0
     for part in "${parts[@]}"; do
         case $part in
         linux | windows) command="scripts/test.sh $part" ;;
@@ -212,11 +212,13 @@ inside() {
         start=$(date +%s)
         log=$logs/$suite-$part.log
         # Its output is kept too, by a tee in the chroot, which has ended when the part has.
-        if in_chroot /bin/bash -c "set -o pipefail; cd ~/pelquin && $command 2>&1 | tee ~/part.log"; then
+        rc=0
+        in_chroot /bin/bash -c "set -o pipefail; cd ~/pelquin && $command 2>&1 | tee ~/part.log" ||
+            rc=$?
+        cp "$root/root/part.log" "$log" || true
+        if [ "$rc" -eq 0 ]; then
             results+=("$part: passed in $(($(date +%s) - start)) s")
-            cp "$root/root/part.log" "$log" || true
         else
-            cp "$root/root/part.log" "$log" || true
             results+=("$part: FAILED after $(($(date +%s) - start)) s ($command)")
             failed=1
             digest "$log" "$suite, $part: FAILED ($command)" >>"$logs/failures.txt"

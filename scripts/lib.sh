@@ -151,16 +151,23 @@ window_shown() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# Waits up to SECONDS for the window with the id WINDOW to be gone or hidden. Returns 1
-# when it still shows.
-wait_until_hidden() {
-    local window=$1 seconds=$2 tenths
+# Tries COMMAND every tenth of a second for up to SECONDS, until it succeeds. Returns 1
+# when it never did.
+poll_until() {
+    local seconds=$1 tenths
+    shift
     for ((tenths = 0; tenths < seconds * 10; tenths++)); do
-        window_shown "$window" || return 0
+        "$@" && return 0
         sleep 0.1
     done
-    ! window_shown "$window"
+    "$@"
 }
+
+window_hidden() { ! window_shown "$1"; }
+
+# Waits up to SECONDS for the window with the id WINDOW to be gone or hidden. Returns 1
+# when it still shows.
+wait_until_hidden() { poll_until "$2" window_hidden "$1"; }
 
 # Presses KEY in WINDOW, where the key closes the window (the default button of a
 # dialog's last page, say). Windows acts on the press, so the window may be gone by the
@@ -177,16 +184,11 @@ press_to_close() {
     wait_until_hidden "$window" 30 || fail "window $window still shows 30 s after $key"
 }
 
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Waits up to SECONDS for the process PID to end. Returns 1 when it still runs; the
 # caller collects its exit status with wait.
-wait_for_exit() {
-    local pid=$1 seconds=$2 tenths
-    for ((tenths = 0; tenths < seconds * 10; tenths++)); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    ! kill -0 "$pid" 2>/dev/null
-}
+wait_for_exit() { poll_until "$2" process_ended "$1"; }
 
 # The settings that every Wine program of a session runs with (scripts/wine-session.sh):
 # a 64-bit prefix, no debugging output, no offer of Mono or Gecko, and no menu builder,
