@@ -79,7 +79,7 @@ struct MarkingCase
 {
     std::string_view name;
     std::vector<std::string_view> colours; // item texts, band by band
-    std::string_view button;               // "AR_SUM", "AC_SUM" or "AR5_SUM"
+    Control button;                        // AR_SUM, AC_SUM or AR5_SUM
     std::string_view answer;
 };
 
@@ -100,19 +100,26 @@ TEST_P(BandMarkingTest, Answer)
     FakePanelView view;
     FourBandPanel four(view);
     FiveBandPanel five(view);
-    const bool isFive = c.button == "AR5_SUM";
+    const bool isFive = c.button == Control::AR5_SUM;
     for (std::size_t band = 0; band < c.colours.size(); ++band) {
         const int i = static_cast<int>(band);
         const Control list = controlAt(isFive ? Control::AR5_OM_0 : Control::AR_OM_0, i);
         ASSERT_TRUE(view.selectText(list, c.colours[band])) << c.colours[band];
         isFive ? five.AR5_OM_Click(i) : four.AR_OM_Click(i);
     }
-    if (c.button == "AR_SUM")
+    switch (c.button) {
+    case Control::AR_SUM:
         four.AR_SUM_Click();
-    else if (c.button == "AC_SUM")
+        break;
+    case Control::AC_SUM:
         four.AC_SUM_Click();
-    else
+        break;
+    case Control::AR5_SUM:
         five.AR5_SUM_Click();
+        break;
+    default:
+        FAIL() << controlName(c.button) << " is no calculate button of the band panels";
+    }
     EXPECT_EQ(view.answer(isFive ? Control::ANS_AR5 : Control::ANS_AR), c.answer);
 }
 
@@ -120,19 +127,19 @@ TEST_P(BandMarkingTest, Answer)
 INSTANTIATE_TEST_SUITE_P(
     Markings, BandMarkingTest,
     ::testing::Values(
-        MarkingCase{"brown_black_orange", {"茶 1", "黒 0", "橙 3"}, "AR_SUM", "10KΩ"},
-        MarkingCase{"brown_black_orange_pf", {"茶 1", "黒 0", "橙 3"}, "AC_SUM", "10ｎＦ"},
-        MarkingCase{"yellow_violet_red", {"黄 4", "紫 7", "赤 2"}, "AR_SUM", "4.7KΩ"},
-        MarkingCase{"yellow_violet_black", {"黄 4", "紫 7", "黒 0"}, "AR_SUM", "47Ω"},
-        MarkingCase{"black_black_black", {"黒 0", "黒 0", "黒 0"}, "AR_SUM", "0Ω"},
-        MarkingCase{"white_white_white", {"白 9", "白 9", "白 9"}, "AR_SUM", "99GΩ"},
-        MarkingCase{"white_white_white_pf", {"白 9", "白 9", "白 9"}, "AC_SUM", "99ｍＦ"},
-        MarkingCase{"red_red_brown_pf", {"赤 2", "赤 2", "茶 1"}, "AC_SUM", "220ｐＦ"},
-        MarkingCase{"brown_black_blue_pf", {"茶 1", "黒 0", "青 6"}, "AC_SUM", "10μＦ"},
-        MarkingCase{"five_yellow_violet_black_brown", {"黄 4", "紫 7", "黒 0", "茶 1"}, "AR5_SUM", "4.7KΩ"},
-        MarkingCase{"five_brown_black_black_black", {"茶 1", "黒 0", "黒 0", "黒 0"}, "AR5_SUM", "100Ω"},
-        MarkingCase{"five_white_white_white_white", {"白 9", "白 9", "白 9", "白 9"}, "AR5_SUM", "999GΩ"},
-        MarkingCase{"five_black_black_brown_red", {"黒 0", "黒 0", "茶 1", "赤 2"}, "AR5_SUM", "100Ω"}),
+        MarkingCase{"brown_black_orange", {"茶 1", "黒 0", "橙 3"}, Control::AR_SUM, "10KΩ"},
+        MarkingCase{"brown_black_orange_pf", {"茶 1", "黒 0", "橙 3"}, Control::AC_SUM, "10ｎＦ"},
+        MarkingCase{"yellow_violet_red", {"黄 4", "紫 7", "赤 2"}, Control::AR_SUM, "4.7KΩ"},
+        MarkingCase{"yellow_violet_black", {"黄 4", "紫 7", "黒 0"}, Control::AR_SUM, "47Ω"},
+        MarkingCase{"black_black_black", {"黒 0", "黒 0", "黒 0"}, Control::AR_SUM, "0Ω"},
+        MarkingCase{"white_white_white", {"白 9", "白 9", "白 9"}, Control::AR_SUM, "99GΩ"},
+        MarkingCase{"white_white_white_pf", {"白 9", "白 9", "白 9"}, Control::AC_SUM, "99ｍＦ"},
+        MarkingCase{"red_red_brown_pf", {"赤 2", "赤 2", "茶 1"}, Control::AC_SUM, "220ｐＦ"},
+        MarkingCase{"brown_black_blue_pf", {"茶 1", "黒 0", "青 6"}, Control::AC_SUM, "10μＦ"},
+        MarkingCase{"five_yellow_violet_black_brown", {"黄 4", "紫 7", "黒 0", "茶 1"}, Control::AR5_SUM, "4.7KΩ"},
+        MarkingCase{"five_brown_black_black_black", {"茶 1", "黒 0", "黒 0", "黒 0"}, Control::AR5_SUM, "100Ω"},
+        MarkingCase{"five_white_white_white_white", {"白 9", "白 9", "白 9", "白 9"}, Control::AR5_SUM, "999GΩ"},
+        MarkingCase{"five_black_black_brown_red", {"黒 0", "黒 0", "茶 1", "赤 2"}, Control::AR5_SUM, "100Ω"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
