@@ -349,6 +349,18 @@ void MainForm::buildMenu()
     connect(version, &QAction::triggered, this, &MainForm::VER_CHK_Click);
 }
 
+QRect MainForm::controlTwips(Control control)
+{
+    const Piece* frame = nullptr;
+    for (const Piece& piece : kPieces) {
+        if (piece.kind == Piece::Kind::Frame)
+            frame = &piece;
+        else if (piece.kind == Piece::Kind::Control && piece.control == control)
+            return {frame->left + piece.left, frame->top + piece.top, piece.width, piece.height};
+    }
+    return {};
+}
+
 void MainForm::buildPieces()
 {
     QWidget* frame = nullptr;

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QRect>
 
 #include <memory>
 
@@ -55,6 +56,10 @@ public:
     const FiveBandPanel& fiveBandPanel() const { return m_fiveBand; }
     const ThreeCharChipPanel& threeCharChipPanel() const { return m_threeChar; }
     const FourCharChipPanel& fourCharChipPanel() const { return m_fourChar; }
+
+    // The control's place in twips from the top-left corner of the client
+    // area below the menu bar, as the window's table sets it.
+    static QRect controlTwips(Control control);
 
 public slots:
     // One handler per control event, named after the control.

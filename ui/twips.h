@@ -21,4 +21,9 @@ inline QRect twipsRect(const QWidget* widget, int left, int top, int width, int 
     return {twips(widget, left), twips(widget, top), twips(widget, width), twips(widget, height)};
 }
 
+inline QRect twipsRect(const QWidget* widget, const QRect& rect)
+{
+    return twipsRect(widget, rect.left(), rect.top(), rect.width(), rect.height());
+}
+
 } // namespace pelquin::ui

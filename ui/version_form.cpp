@@ -203,7 +203,7 @@ void VersionForm::buildControls()
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(twipsRect(this, 4800, 1440, 1380, 345));
+    m_cmdOK->setGeometry(twipsRect(this, kOkTwips));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &VersionForm::cmdOK_Click);
 

@@ -15,6 +15,7 @@
 #include "sys_info.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <memory>
 
@@ -35,6 +36,9 @@ public:
     // Where the "unavailable" message goes; nullptr restores the message box.
     // The sink must outlive the window or be swapped out before it dies.
     void setMessageSink(platform::MessageSink* sink);
+
+    // OK's place in twips from the top-left corner of the window's client area.
+    static constexpr QRect kOkTwips{4800, 1440, 1380, 345};
 
 protected:
     void showEvent(QShowEvent* event) override;

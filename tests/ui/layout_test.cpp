@@ -117,6 +117,28 @@ TEST_F(MainFormTest, EveryControlSitsWhereItsTwipsSay)
     EXPECT_NE(form->maximumWidth(), form->width());
 }
 
+// The places the keyboard scripts click at: each control's frame and its place
+// in the frame, added up.
+TEST(MainFormPlaces, ControlTwipsAddTheFramesPlaceToTheControls)
+{
+    const auto placementOf = [](std::string_view name) -> const Placement* {
+        for (const Placement& p : kPlacements)
+            if (p.name.text == name)
+                return &p;
+        return nullptr;
+    };
+    for (const ControlRow& row : kControlRows) {
+        SCOPED_TRACE(std::string(row.name));
+        const Placement* control = placementOf(row.name);
+        ASSERT_NE(control, nullptr);
+        const Placement* frame = placementOf(control->frame);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(MainForm::controlTwips(row.control),
+                  QRect(frame->left + control->left, frame->top + control->top, control->width,
+                        control->height));
+    }
+}
+
 // Styles give the menu bar different heights (the Windows styles leave a line
 // free below it); the client area keeps its stated size in every one.
 TEST(MainFormStyles, ClientAreaKeepsItsSizeInEveryStyle)
