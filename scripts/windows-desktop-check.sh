@@ -106,7 +106,7 @@ import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +
 # its effect are long enough for a busy machine.
 origin=$(origin_of VER_FWindow)
 read -r vx vy <<<"$origin"
-ok=$(version_twips m_cmdOK)
+ok=$(version_twips cmdOK)
 read -r ok_left ok_top ok_width ok_height <<<"$ok"
 click_at $((vx + (ok_left + ok_width / 2) / 15)) $((vy + (ok_top + ok_height / 2) / 15))
 wait_until_hidden "$version" 10 || fail "the version window still shows 10 s after one click on OK"
