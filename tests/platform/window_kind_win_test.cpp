@@ -7,6 +7,7 @@
 // owner is back in place when the window becomes visible even if the owner
 // was reset just before, as Qt does whenever it shows a window.
 #include "window_kind.h"
+#include "z_order_win.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 
 namespace pelquin::platform {
 namespace {
+
+using test::zPlace;
 
 constexpr wchar_t kTestClass[] = L"PelquinWindowKindTest";
 
@@ -49,16 +52,6 @@ LONG_PTR style(HWND window)
 LONG_PTR exStyle(HWND window)
 {
     return GetWindowLongPtrW(window, GWL_EXSTYLE);
-}
-
-// Where the window is in the z-order of top-level windows, 0 at the top.
-int zPlace(HWND window)
-{
-    int place = 0;
-    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT), ++place)
-        if (w == window)
-            return place;
-    return -1;
 }
 
 class WindowKindTest : public ::testing::Test

@@ -10,6 +10,7 @@
 #include "main_form.h"
 #include "version_form.h"
 #include "window_helpers.h"
+#include "z_order_win.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -27,16 +28,6 @@ namespace {
 HWND hwnd(const QWidget* window)
 {
     return reinterpret_cast<HWND>(window->winId());
-}
-
-// Where the window is in the z-order of top-level windows, 0 at the top.
-int zPlace(HWND window)
-{
-    int place = 0;
-    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT), ++place)
-        if (w == window)
-            return place;
-    return -1;
 }
 
 class VersionWindowOnWindows : public ::testing::Test
