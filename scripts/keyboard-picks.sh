@@ -36,25 +36,23 @@ item_index() {
     printf '%s\n' "$index"
 }
 
-# "LEFT TOP WIDTH HEIGHT" of the control NAME in twips, from the top-left corner of
-# the window's client area below the menu bar.
-control_twips() {
+# "LEFT TOP WIDTH HEIGHT" in twips of NAME in the table's rows of KIND: the last four
+# fields.
+table_box() {
     local box
-    box=$(awk -F '\t' -v name="$1" '$1 == "control" && $2 == name { print $5, $6, $7, $8; exit }' \
-        "$keyboard_table")
-    [ -n "$box" ] || fail "$keyboard_table gives no place of $1"
+    box=$(awk -F '\t' -v kind="$1" -v name="$2" \
+        '$1 == kind && $2 == name { print $(NF - 3), $(NF - 2), $(NF - 1), $NF; exit }' "$keyboard_table")
+    [ -n "$box" ] || fail "$keyboard_table gives no place of $2"
     printf '%s\n' "$box"
 }
 
-# "LEFT TOP WIDTH HEIGHT" in twips of the version window's widget NAME (cmdOK), from
-# the top-left corner of the window's client area.
-version_twips() {
-    local box
-    box=$(awk -F '\t' -v name="$1" '$1 == "version" && $2 == name { print $3, $4, $5, $6; exit }' \
-        "$keyboard_table")
-    [ -n "$box" ] || fail "$keyboard_table gives no place of $1"
-    printf '%s\n' "$box"
-}
+# The place of the control NAME from the top-left corner of the main window's client
+# area below the menu bar.
+control_twips() { table_box control "$1"; }
+
+# The place of the version window's widget NAME (cmdOK) from the top-left corner of
+# the window's client area.
+version_twips() { table_box version "$1"; }
 
 # The control that has the focus: the window starts with it on the first row.
 focused=0
