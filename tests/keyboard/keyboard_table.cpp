@@ -202,7 +202,7 @@ std::regex callOf(const std::string& helper)
 void addWrappers(const std::vector<std::string>& lines, std::map<std::string, Wants>& helpers)
 {
     static const std::regex start(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\(\)\s*\{)");
-    static const std::regex fromFirst(R"(\b([A-Za-z_][A-Za-z0-9_]*)="?\$\{?1\}?"?(\s|$))");
+    static const std::regex fromFirst(R"(\b([A-Za-z_][A-Za-z0-9_]*)="?\$\{?1\}?"?(\s|;|$))");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::smatch match;
         if (!std::regex_search(lines[i], match, start) || helpers.count(match[1]))
