@@ -3,17 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading composed code texts as numbers, and writing numbers as answer texts.
+// A panel composes a code text from the picks ("47E2": two digit bands, E, the
+// multiplier band; "4.7": a chip code's R as the decimal point), reads it with
+// CODE_VAL or DEC_VAL and writes the answer with OHM_RTN or PF_RTN: "4.7KΩ".
 //
-// How a pick becomes an answer text: a panel stores what the user picked (a
-// digit value for a colour band, a character for a chip position). On a
-// calculate press it composes a code text from the stored pieces, such as
-// "47E2" (two digit bands, the letter E, the multiplier band) or "4.7" (a chip
-// code whose R stands for the decimal point), reads it with CODE_VAL or
-// DEC_VAL, and hands the number to OHM_RTN or PF_RTN, which pick the unit range
-// and write the number with NUM_TXT followed directly by the unit: "4.7KΩ".
-//
-// Nothing here looks at the process locale: the decimal point is always "."
-// (a decimal-comma locale must not turn "4.7KΩ" into "4,7KΩ").
+// The decimal point is always ".", whatever the process locale.
 #pragma once
 
 #include <optional>

@@ -3,17 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading aids: the hint an answer box carries beside its answer, one short
-// line per fact, in Japanese: how the marking gives the value, whether the
-// value is one that parts are made in (the E-series of IEC 60063, e_series.h),
-// the usual marking when the picked one is not how parts are marked, what
-// range the picked tolerance allows, the nearest standard values and the
-// likely misreadings when the value is not one a parts drawer holds for its
-// tolerance, what colour bands say read from the other end, and the same value
-// in the other markings (notations.h). The answer text itself never changes.
+// Japanese line per fact (how the marking gives the value, its E-series, the
+// tolerance's range, near standard values, likely misreadings, the other
+// markings). The answer text itself never changes.
 //
-// Everything here works on exact decimal values (exact_value.h), never on
-// doubles, so a range such as 4.68825KΩ 〜 4.71175KΩ is written digit for digit
-// and can show no binary noise.
+// Everything works on exact decimal values (exact_value.h), never on doubles,
+// so a range such as 4.68825KΩ 〜 4.71175KΩ shows no binary noise.
 #pragma once
 
 #include "exact_value.h"

@@ -3,13 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The operating system's System Information tool, as the version window needs
-// it: start it, or tell the user it cannot be used.
-//
-// How the tool is found is each OS's own business: Windows walks the
-// registry (sys_info_registry.h), a POSIX desktop looks for a
-// system-information program on PATH. The window sees only SystemInformation
-// and StartSysInfo, and supplies a MessageSink; nothing here knows a window
-// toolkit.
+// it: start it, or tell the user it cannot be used. Each OS finds the tool its
+// own way (Windows through the registry, sys_info_registry.h; elsewhere on PATH).
 #pragma once
 
 #include <string_view>

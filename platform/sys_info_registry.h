@@ -3,13 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How Windows finds System Information: two registry values under
-// HKEY_LOCAL_MACHINE, a file test and a program start.
-//
-// This is the Windows implementation's own walk (GetKeyValue and the steps
-// of StartSysInfo), written over the small interfaces below so that it can
-// be built on any OS: the Windows layer (sys_info_win.cpp) supplies advapi32,
-// the file attributes and CreateProcess; the tests supply a registry held in
-// memory. No other OS's program uses it.
+// HKEY_LOCAL_MACHINE, a file test and a program start. Written over the small
+// interfaces below so that the tests can run it on any OS over a registry held
+// in memory; sys_info_win.cpp supplies the real ones.
 #pragma once
 
 #include "sys_info.h"

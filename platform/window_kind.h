@@ -2,20 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The kind of window the version window is, told to the window system.
-//
-// The window toolkit knows a main window, a dialog kept above the window it
-// belongs to, and a tool window; none of them is a fixed dialog that belongs
-// to no other window and has no task bar button. The window system is told
-// that directly, with the toolkit's native handle of the window:
-// - Windows: a hidden top-level window of the program's own becomes the
-//   owner (an owned window gets no task bar button, and the hidden owner
-//   keeps no visible window under it), the caption keeps only the close
-//   button and the frame does not resize.
-// - X11: no WM_TRANSIENT_FOR (a window manager keeps a transient window
-//   above the window it names) and _NET_WM_STATE_SKIP_TASKBAR, which window
-//   managers that follow the EWMH honour. The window is not left out of
-//   pagers: it is an ordinary window on its desktop.
+// The kind of window the version window is, told to the window system: a
+// fixed dialog that belongs to no other window and has no task bar button,
+// which none of the toolkit's kinds is. How each system is told is in
+// window_kind_win.cpp and window_kind_x11.cpp.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +16,10 @@ namespace pelquin::platform {
 // An HWND on Windows, an X11 window id elsewhere.
 using NativeWindow = std::uintptr_t;
 
-// What this layer can do for the windows of a toolkit's window system, named
-// as the toolkit names it (Qt's platform name: "xcb", "windows", "offscreen",
-// "wayland" ...). Where it cannot reach the window system behind the windows
-// (offscreen windows, or Wayland, where a client may ask for none of this),
-// it can do nothing, and the window is left as the toolkit makes it.
+// What this layer can do for the windows of a window system named as Qt names
+// its platforms ("xcb", "windows", "offscreen", "wayland" ...): nothing where
+// it cannot reach the system behind the windows (offscreen, or Wayland, where
+// a client may ask for none of this).
 struct WindowAbilities
 {
     bool unlistedDialog = false; // makeUnlistedDialog works on its windows
@@ -45,21 +34,10 @@ WindowAbilities windowAbilities(std::string_view windowSystem);
 // or the window system cannot be reached; the window is then left as it was.
 bool makeUnlistedDialog(NativeWindow window);
 
-// Asks once for the keyboard focus for a window the program is about to
-// show, as the user's own request from the window they are working in, at
-// the moment the window manager has taken the window on: a request before
-// that is not heard, and one later than needed lets the user's first keys go
-// to the window they came from.
-// - X11: a window manager that prevents focus stealing (openbox) gives a new
-//   window without a task bar button no focus of its own accord. The window
-//   is taken on when the window manager sets its WM_STATE, which the toolkit
-//   hears as a property change of the window (or, next, as its map). The
-//   request (_NET_ACTIVE_WINDOW) carries the time of the user's last input in
-//   the active window, which the toolkit keeps in that window's
-//   _NET_WM_USER_TIME, so it counts as that input's answer and not as a
-//   window pushing itself in front.
-// - Windows: not needed (windowAbilities says so); a window the program
-//   shows while it is in the foreground becomes the active one.
+// Asks once for the keyboard focus for a window about to be shown, as the
+// user's own request, at the moment the window manager has taken it on:
+// sooner is not heard, later lets the user's first keys go elsewhere. Needed
+// on X11, where openbox gives a new unlisted window no focus of its own accord.
 class FocusRequest
 {
 public:

@@ -71,10 +71,8 @@ LRESULT CALLBACK keepHiddenOwner(HWND window, UINT message, WPARAM wParam, LPARA
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-// A dialog frame: caption and system menu (which gives the close button),
-// no minimise or maximise box, no sizing border, the dialog's frame without a
-// caption icon, and neither of the styles that decide the task bar button
-// over the owner.
+// A fixed dialog frame with only the close button and no caption icon; the
+// styles that would decide the task bar button over the owner are dropped.
 void setDialogFrame(HWND window)
 {
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);

@@ -9,7 +9,13 @@
 // keeps states it finds there when it maps the window. Once it is managed,
 // only a request to the window manager changes the state (EWMH,
 // _NET_WM_STATE). The focus, too, is the window manager's to hand out on
-// request (_NET_ACTIVE_WINDOW).
+// request (_NET_ACTIVE_WINDOW), which carries the time of the user's last input
+// in the active window (_NET_WM_USER_TIME) so that it counts as that input's
+// answer and not as a window pushing itself in front.
+//
+// The dialog: no WM_TRANSIENT_FOR (a window manager keeps a transient window
+// above the window it names) and _NET_WM_STATE_SKIP_TASKBAR; the window stays
+// in pagers, an ordinary window on its desktop.
 #include "window_kind.h"
 
 #include <xcb/xcb.h>
@@ -216,7 +222,8 @@ bool FocusRequest::notice(std::string_view eventKind, const void* event)
 {
     if (m_asked || m_managedMark == XCB_ATOM_NONE || eventKind != "xcb_generic_event_t" || !event)
         return m_asked;
-    // The top bit marks an event another client sent.
+    // The window manager sets WM_STATE when it takes the window on; the map
+    // comes next. The top bit marks an event another client sent.
     const auto* generic = static_cast<const xcb_generic_event_t*>(event);
     switch (generic->response_type & 0x7f) {
     case XCB_PROPERTY_NOTIFY: {

@@ -209,10 +209,8 @@ constexpr Piece kPieces[] = {
     control(Control::ANS_CR4, u"抵抗値", 6720, 720, 1455, 375),
 };
 
-// The table builds a whole, routed window: it starts with a frame, holds every
-// control once, names each label's control after the label, has a name for
-// every control, a caption for every button, and a handler for each list and
-// button (with the index for the members of a control array).
+// The table builds a whole window, every control once, named and routed to
+// its handler.
 constexpr bool piecesAreWellFormed()
 {
     if (std::size(kPieces) == 0 || kPieces[0].kind != Piece::Kind::Frame)
