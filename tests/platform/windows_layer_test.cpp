@@ -448,11 +448,14 @@ TEST_F(WindowsLayerTest, StartSysInfoRunsOnlyAnAbsolutePathToAProgram)
         if (c.runs) {
             EXPECT_TRUE(sink.messages().empty());
             std::string commandLine;
-            ASSERT_TRUE(waitForMarker(*c.runs, commandLine)) << "the stand-in never ran";
+            EXPECT_TRUE(waitForMarker(*c.runs, commandLine)) << "the stand-in never ran";
             EXPECT_EQ(commandLine, "\"" + utf8(*c.runs) + "\"");
         } else {
-            ASSERT_EQ(sink.messages().size(), 1u);
-            EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
+            // Every case is tried, so a failure names each start that should not be.
+            EXPECT_EQ(sink.messages().size(), 1u) << "something was started";
+            if (!sink.messages().empty()) {
+                EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
+            }
         }
         if (c.runs == elsewhere) {
             EXPECT_FALSE(markerExists(plant)) << "the planted msinfo32.exe ran";
