@@ -163,11 +163,10 @@ bool RegistrySystemInformation::start()
     switch (lookUpKeyValue(m_services.registry, RootKey::LocalMachine, kSysInfoPathKey,
                            kSysInfoPathValue, value)) {
     case KeyLookup::Found:
-        // A value of another type is found with an empty name, and an empty
-        // name never starts anything.
-        // So is anything but an absolute path to an ordinary .exe file: the
-        // start never searches for a program nor hands a script to the
-        // command interpreter.
+        // A value of another type is found with an empty name, which starts
+        // nothing, and so does anything but an absolute path to an ordinary
+        // .exe file: the start never searches for a program nor hands a
+        // script to the command interpreter.
         return isStartableProgramPath(value) && m_services.files.isOrdinaryFile(value) &&
                m_services.starter.startProgram(value);
     case KeyLookup::EmptyData:
