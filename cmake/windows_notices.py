@@ -149,6 +149,26 @@ def licence_texts(attribution, json_path, entry):
     return paths
 
 
+def field_lines(value):
+    """The lines of an attribution field: Qt 6.4 writes a text with line breaks in it, Qt
+    6.8 also a list of texts ("Copyright": ["Copyright (c) 2007 A", "Copyright (c) 2010
+    B"]), each of which may hold line breaks too."""
+    items = value if isinstance(value, list) else [value]
+    return [line.strip() for item in items for line in str(item).strip().splitlines()
+            if line.strip()]
+
+
+def source_files(attribution):
+    """The Debian source package kept with the Qt build: (its .dsc, the files it lists)."""
+    folder = os.path.join(attribution, "source")
+    names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    dscs = [n for n in names if n.endswith(".dsc")]
+    if len(dscs) != 1:
+        fail(f"{folder} does not hold one Debian source package (rebuild Qt with "
+             "scripts/windows-qt.sh)")
+    return dscs[0], [n for n in names if n != dscs[0]]
+
+
 def wrapped(text, first="", rest="  "):
     return "\n".join(textwrap.wrap(text, width=78, initial_indent=first, subsequent_indent=rest,
                                     break_long_words=False, break_on_hyphens=False))
@@ -210,6 +230,12 @@ def main():
     with open(os.path.join(attribution, "source-package.txt"), encoding="utf-8") as f:
         qt_source, qt_source_version = f.read().split()
     options = read_text(os.path.join(attribution, "configure-options.txt"))
+    release_path = os.path.join(attribution, "source-release.txt")
+    if not os.path.isfile(release_path):
+        fail(f"{qt} does not say which Debian release its source came from "
+             "(rebuild it with scripts/windows-qt.sh)")
+    qt_release = read_text(release_path)
+    qt_dsc, qt_dsc_files = source_files(attribution)
     qt_version = qt_source_version.split("+")[0].split("-")[0]
 
     given = {}  # licence text digest -> the part it was first given for
@@ -233,10 +259,18 @@ def main():
     out.append(heading("Where the source is", "-"))
     out.append(f"- {args.title} {args.version}: {args.homepage}\n"
                f"  Its scripts/windows-package.sh builds this program and these packages.\n")
-    out.append(f"- Qt {qt_version} (qtbase): Debian's source package {qt_source}, version\n"
-               f"  {qt_source_version} (on Debian 12: apt-get source {qt_source}={qt_source_version}),\n"
-               "  with Debian's patches, configured by Pelquin's scripts/windows-qt.sh with\n"
-               + wrapped(options, "    ", "    ") + "\n")
+    out.append(
+        wrapped(f"Qt {qt_version} (qtbase): Debian's source package {qt_source}, version "
+                f"{qt_source_version}, from {qt_release}, with Debian's patches. It is "
+                "published beside this release's packages as Debian gave it, its sums in "
+                "SHA256SUMS:", "- ") + "\n"
+        + "".join(f"    {name}\n" for name in [qt_dsc] + qt_dsc_files)
+        + wrapped(f"dpkg-source -x {qt_dsc} unpacks it and applies the patches. While "
+                  f"{qt_release} still carries that version, its archive gives the same "
+                  "files with:", "  ") + "\n"
+        + f"    apt-get source {qt_source}={qt_source_version}\n"
+        + "  Pelquin's scripts/windows-qt.sh configured it with\n"
+        + wrapped(options, "    ", "    ") + "\n")
     for package, files in packages.items():
         version, source, source_version, built_using = dpkg_fields(package)
         line = (f"{', '.join(sorted(files))}: from Debian's package {package} {version}, "
@@ -274,9 +308,9 @@ def main():
         for field, label in (("QtUsage", "Use"), ("Homepage", "Home page"),
                              ("License", "Licence"), ("LicenseId", "SPDX"),
                              ("Copyright", "Copyright")):
-            if entry.get(field):
-                value = "\n    ".join(str(entry[field]).strip().splitlines())
-                out.append(f"{label}: {value}")
+            lines = field_lines(entry.get(field) or "")
+            if lines:
+                out.append(f"{label}: " + "\n    ".join(lines))
         out.append(f"Attribution: {json_rel} in Qt's source\n")
         texts = licence_texts(attribution, json_path, entry)
         if not texts:

@@ -6,8 +6,9 @@
 # an installer made by NSIS and a portable zip, each holding the stripped pelquin.exe,
 # the Japanese readme (お読みください.txt), the licence (COPYING.txt) and the third-party
 # notices of what the static link put into the program (THIRD-PARTY-NOTICES.txt). Both
-# carry the same files, staged once in packages/pelquin-VERSION-windows-x86_64/, and
-# SHA256SUMS beside them holds the sums of the two.
+# carry the same files, staged once in packages/pelquin-VERSION-windows-x86_64/. Beside
+# them lie the Debian source package of the Qt that is linked in, and SHA256SUMS with the
+# sums of all of these.
 
 # The notices are read off the link: the linker map names every archive member that went
 # into pelquin.exe.
@@ -58,7 +59,7 @@ add_custom_command(OUTPUT ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
     "$<$<BOOL:${PELQUIN_EMBEDDED_FILES}>:--embedded;$<JOIN:${PELQUIN_EMBEDDED_FILES},;--embedded;>>"
     --out ${PELQUIN_STAGE}/THIRD-PARTY-NOTICES.txt
   DEPENDS pelquin ${CMAKE_CURRENT_LIST_DIR}/windows_notices.py
-    ${QT6_INSTALL_PREFIX}/attribution/objects.tsv
+    ${QT6_INSTALL_PREFIX}/attribution/objects.tsv ${pelquin_qt_source_files}
   COMMAND_EXPAND_LISTS
   COMMENT "Listing the third-party code linked into pelquin.exe")
 
@@ -100,12 +101,31 @@ add_custom_command(OUTPUT ${pelquin_zip}
   DEPENDS ${pelquin_staged}
   COMMENT "Making the portable ${pelquin_package}.zip")
 
+# Qt's source as the program was built from it: the Debian source package that
+# scripts/windows-qt.sh kept with the Qt build (its .dsc and the files it lists), shipped
+# beside the packages, since Debian's archive drops a version once a newer one replaces it.
+# A Qt build without it fails the notices (windows_notices.py), so no package lacks it.
+file(GLOB pelquin_qt_source_files LIST_DIRECTORIES false
+  ${QT6_INSTALL_PREFIX}/attribution/source/*)
+set(pelquin_qt_source_names "")
+set(pelquin_qt_source_copies "")
+foreach(file IN LISTS pelquin_qt_source_files)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${pelquin_packages}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${pelquin_packages}/${name}
+    DEPENDS ${file}
+    COMMENT "Placing Qt's source ${name} beside the packages")
+  list(APPEND pelquin_qt_source_names ${name})
+  list(APPEND pelquin_qt_source_copies ${pelquin_packages}/${name})
+endforeach()
+
 # The sums in sha256sum's format (sha256sum -c reads it); on Windows, certutil -hashfile
 # FILE SHA256 prints the same figures.
 add_custom_command(OUTPUT ${pelquin_sums}
-  COMMAND sha256sum -- ${PELQUIN_INSTALLER_NAME} ${PELQUIN_ZIP_NAME} > ${pelquin_sums}
+  COMMAND sha256sum -- ${PELQUIN_INSTALLER_NAME} ${PELQUIN_ZIP_NAME} ${pelquin_qt_source_names}
+    > ${pelquin_sums}
   WORKING_DIRECTORY ${pelquin_packages}
-  DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip}
+  DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip} ${pelquin_qt_source_copies}
   COMMENT "Writing SHA256SUMS")
 
 add_custom_target(windows_packages DEPENDS ${PELQUIN_INSTALLER} ${pelquin_zip} ${pelquin_sums})

@@ -6,6 +6,7 @@
 // interfaces the Windows layer implements.
 #include "sys_info_registry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pelquin::platform {
@@ -18,6 +19,38 @@ bool isOrdinaryFileAttributes(std::uint32_t attributes)
 }
 
 namespace {
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Length of the root of an absolute path (C:\ or \\server\share), 0 when
+// the path has none.
+std::size_t absoluteRootLength(std::string_view path)
+{
+    if (path.size() >= 3 && isAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') {
+        return 3;
+    }
+    if (!path.starts_with("\\\\")) {
+        return 0;
+    }
+    const std::size_t serverEnd = path.find('\\', 2);
+    if (serverEnd == std::string_view::npos) {
+        return 0;
+    }
+    const std::string_view server = path.substr(2, serverEnd - 2);
+    if (server.empty() || server == "." || server == "?") {
+        return 0;
+    }
+    const std::size_t shareEnd = std::min(path.find('\\', serverEnd + 1), path.size());
+    return shareEnd > serverEnd + 1 ? shareEnd : 0;
+}
 
 void appendHex(std::string& text, unsigned char byte)
 {
@@ -76,6 +109,34 @@ KeyLookup readValue(Registry& registry, Registry::Handle key, std::string_view v
 
 } // namespace
 
+bool isAbsoluteWindowsPath(std::string_view path)
+{
+    const std::size_t root = absoluteRootLength(path);
+    if (root == 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        const bool driveColon = i == 1 && root == 3;
+        if (c < 0x20 || (c == ':' && !driveColon) ||
+            std::string_view("\"<>|?*").find(static_cast<char>(c)) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isStartableProgramPath(std::string_view path)
+{
+    constexpr std::string_view extension = ".exe";
+    if (!isAbsoluteWindowsPath(path) || path.size() <= extension.size()) {
+        return false;
+    }
+    const std::string_view tail = path.substr(path.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(),
+                      [](char a, char b) { return asciiLower(a) == b; });
+}
+
 KeyLookup lookUpKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
                          std::string_view valueName, std::string& value)
 {
@@ -102,9 +163,12 @@ bool RegistrySystemInformation::start()
     switch (lookUpKeyValue(m_services.registry, RootKey::LocalMachine, kSysInfoPathKey,
                            kSysInfoPathValue, value)) {
     case KeyLookup::Found:
-        // A value of another type is found with an empty name, and an empty
-        // name never starts anything.
-        return !value.empty() && m_services.starter.startProgram(value);
+        // A value of another type is found with an empty name, which starts
+        // nothing, and so does anything but an absolute path to an ordinary
+        // .exe file: the start never searches for a program nor hands a
+        // script to the command interpreter.
+        return isStartableProgramPath(value) && m_services.files.isOrdinaryFile(value) &&
+               m_services.starter.startProgram(value);
     case KeyLookup::EmptyData:
         return false;
     case KeyLookup::Missing:
@@ -116,8 +180,13 @@ bool RegistrySystemInformation::start()
                      kSysInfoFolderValue, value)) {
         return false;
     }
+    // A relative folder would be taken from the current folder.
+    if (!isAbsoluteWindowsPath(value)) {
+        return false;
+    }
     const std::string program = value + std::string(kSysInfoProgramName);
-    return m_services.files.isOrdinaryFile(program) && m_services.starter.startProgram(program);
+    return isStartableProgramPath(program) && m_services.files.isOrdinaryFile(program) &&
+           m_services.starter.startProgram(program);
 }
 
 } // namespace pelquin::platform

@@ -97,6 +97,22 @@ inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
 // exists and is neither a folder, a device, hidden nor a system file.
 bool isOrdinaryFileAttributes(std::uint32_t attributes);
 
+// True for an absolute Windows path: a drive letter, a colon and a
+// backslash (C:\Tools), or a UNC path (\\server\share). A name relative to
+// the current folder or the current drive (msinfo32.exe, C:msinfo32.exe,
+// \Tools) and the device and long-path forms (\\.\ and \\?\) are not, and
+// neither is a path with a character that no Windows file name holds (a
+// quote, <, >, |, ?, *, a control character, or a colon past the drive,
+// which would name a stream of a file).
+bool isAbsoluteWindowsPath(std::string_view path);
+
+// True when path may be started as System Information: an absolute Windows
+// path whose name ends in ".exe" (in any case). Anything else (a bare or
+// relative name, which CreateProcess would complete from the current
+// folder, or a command script, which it would hand to the command
+// interpreter) is never started.
+bool isStartableProgramPath(std::string_view path);
+
 enum class KeyLookup
 {
     Found,
@@ -124,9 +140,12 @@ bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath,
 
 // System Information as the registry names it. start() runs StartSysInfo's
 // lookups: the PATH value names the program, else the MSINFO value names the
-// folder that holds an ordinary file MSINFO32.EXE. A PATH value that is found
-// but starts nothing (empty, of another type, or a program that fails to
-// start) and an empty PATH value end the walk without the second lookup.
+// folder that holds an ordinary file MSINFO32.EXE. Only an ordinary file at
+// a startable program path (isStartableProgramPath) is started from PATH,
+// and only an absolute folder is taken from MSINFO. A PATH value that is
+// found but starts nothing (empty, of another type, not a startable program
+// path, no ordinary file there, or a program that fails to start) and an
+// empty PATH value end the walk without the second lookup.
 class RegistrySystemInformation final : public SystemInformation
 {
 public:

@@ -4,9 +4,9 @@
 
 // The OS layer for Windows: the registry through advapi32's ANSI functions,
 // the file test from the file's attributes, and the program start through
-// CreateProcess with the path as the program itself, so no command
-// interpreter ever reads it. System Information is found by the registry
-// walk over them.
+// CreateProcess with an absolute path to a .exe as the program itself, so
+// nothing is searched for and no command interpreter ever reads it. System Information is found by
+// the registry walk over them.
 #include "sys_info_win.h"
 
 #include <string>
@@ -143,6 +143,13 @@ class WindowsProgramStarter final : public ProgramStarter
 public:
     bool startProgram(std::string_view path) override
     {
+        // CreateProcess completes a relative name from the current folder
+        // and hands a .bat or .cmd file to the command interpreter, even
+        // when the name is given as the program itself: only an absolute
+        // path to a .exe is started.
+        if (!isStartableProgramPath(path)) {
+            return false;
+        }
         const std::wstring program = widen(path, CP_UTF8);
         // A quote cannot be part of a Windows file name, and would end the
         // quoted program name in the command line.

@@ -129,10 +129,22 @@ pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScr
 step "the sums"
 sed 's/^[0-9a-f]\{64\}  //' "$packages/SHA256SUMS" | sort >"$work/sums.list" ||
     fail "no SHA256SUMS beside the packages"
-printf '%s\n' "$name-setup.exe" "$name.zip" | sort >"$work/sums.expected"
-diff -u "$work/sums.expected" "$work/sums.list" || fail "SHA256SUMS lists other files than the two packages"
+# Beside the two packages: the Debian source package of the Qt linked in, its .dsc and the
+# files that lists.
+qt_dsc=$(cd "$packages" && find . -maxdepth 1 -name 'qt6-base_*.dsc' -printf '%f\n')
+[ "$(printf '%s' "$qt_dsc" | grep -c .)" = 1 ] || fail "not one Qt source package beside the packages"
+{
+    printf '%s\n' "$name-setup.exe" "$name.zip" "$qt_dsc"
+    awk '/^Checksums-Sha256:/ { listed = 1; next } listed && /^ / { print $3; next } { listed = 0 }' \
+        "$packages/$qt_dsc"
+} | sort >"$work/sums.expected"
+diff -u "$work/sums.expected" "$work/sums.list" ||
+    fail "SHA256SUMS lists other files than the two packages and Qt's source package"
 (cd "$packages" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match the packages"
-pass "SHA256SUMS: the installer's and the zip's sums match"
+awk '/^Checksums-Sha256:/ { listed = 1; next } listed && /^ / { print $1 "  " $3; next } { listed = 0 }' \
+    "$packages/$qt_dsc" | (cd "$packages" && sha256sum --quiet -c -) ||
+    fail "Qt's source package $qt_dsc does not match its own sums"
+pass "SHA256SUMS: the installer's, the zip's and Qt's source package's sums match"
 
 step "the third-party notices"
 notices=$work/notices.txt
@@ -144,6 +156,7 @@ while IFS='|' read -r what text; do
 done <<EOF
 Qt's licence|GNU LESSER GENERAL PUBLIC LICENSE
 Qt's source|apt-get source qt6-base=$qt_source_version
+Qt's source package|    $qt_dsc
 Pelquin's source|scripts/windows-package.sh
 FreeType|The FreeType Project LICENSE
 HarfBuzz|HarfBuzz is licensed under the so-called "Old MIT" license

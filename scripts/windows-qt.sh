@@ -187,7 +187,8 @@ for f in lib/cmake/Qt6/qt.toolchain.cmake lib/libQt6Widgets.a lib/libQt6Test.a \
 done
 cp "$work/build/config.summary" "$staged/config.summary" 2>/dev/null || true
 # What third-party code each library file contains, with the attribution and licence
-# files of the source, for the notices that a program linked against it ships.
+# files of the source, the Debian release it came from and the source package itself, for
+# the notices and the source that a program linked against it ships.
 say "recording the third-party code in each library file"
 python3 "$attributions" "$src" "$work/build" "$staged" "$staged/attribution" \
     "qt6-base $qt_deb_version" "${configure_options[@]}" || fail "recording the attributions failed"

@@ -220,6 +220,64 @@ TEST(FileAttributes, OnlyOrdinaryFilesCount)
     }
 }
 
+TEST(ProgramPath, OnlyAbsolutePathsToAnExeAreStarted)
+{
+    struct Case
+    {
+        const char* path;
+        bool absolute;
+        bool startable;
+    };
+    const Case cases[] = {
+        {"C:\\Windows\\System32\\msinfo32.exe", true, true},
+        {"c:\\tools\\MSINFO32.EXE", true, true},
+        {"D:\\Sys Info & (x86) %PATH%\\msinfo32.Exe", true, true},
+        {"C:\\ｼｽﾃﾑ情報\\表示\\msinfo32.exe", true, true},
+        {"\\\\server\\share\\msinfo32.exe", true, true},
+        {"\\\\server\\share", true, false},
+        {"C:\\", true, false},
+        {"C:\\Tools", true, false},
+        {"C:\\Tools\\x.bat", true, false},
+        {"C:\\Tools\\x.cmd", true, false},
+        {"C:\\Tools\\x.com", true, false},
+        {"C:\\Tools\\msinfo32.exe.", true, false},
+        {"C:\\Tools\\msinfo32.exe ", true, false},
+        {"C:\\Tools\\msinfo32.exe\\", true, false},
+        {"C:\\Tools\\msinfo32", true, false},
+        {"msinfo32.exe", false, false},
+        {".\\msinfo32.exe", false, false},
+        {"..\\msinfo32.exe", false, false},
+        {"Tools\\msinfo32.exe", false, false},
+        {".", false, false},
+        {"C:msinfo32.exe", false, false},
+        {"C:", false, false},
+        {"\\Tools\\msinfo32.exe", false, false},
+        {"C:/Tools/msinfo32.exe", false, false},
+        {"1:\\Tools\\msinfo32.exe", false, false},
+        {"\\\\server", false, false},
+        {"\\\\server\\", false, false},
+        {"\\\\\\share\\msinfo32.exe", false, false},
+        {"\\\\.\\C:\\msinfo32.exe", false, false},
+        {"\\\\?\\C:\\msinfo32.exe", false, false},
+        {"\"C:\\Tools\\msinfo32.exe\"", false, false},
+        {"C:\\Tools\\msinfo32.exe\" /x", false, false},
+        {"C:\\Tools\\a|b.exe", false, false},
+        {"C:\\Tools\\a>b.exe", false, false},
+        {"C:\\Tools\\a<b.exe", false, false},
+        {"C:\\Tools\\*.exe", false, false},
+        {"C:\\Tools\\a?.exe", false, false},
+        {"C:\\Tools\\readme.txt:msinfo32.exe", false, false},
+        {"C:\\Tools\\a\tb.exe", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isAbsoluteWindowsPath(c.path), c.absolute) << c.path;
+        EXPECT_EQ(isStartableProgramPath(c.path), c.startable) << c.path;
+    }
+    // A NUL inside the text ends a Windows name early.
+    EXPECT_FALSE(isStartableProgramPath("C:\\Tools\\x.bat\0.exe"s));
+}
+
 // The launcher's one failure path, whichever way the tool is found.
 
 class StubTool final : public SystemInformation
@@ -292,13 +350,17 @@ struct LaunchCase
 
 const LaunchCase kLaunchCases[] = {
     {"FirstValuePresent",
-     [](FakeMachine& s) { s.setFirst({kTypeString, kFirstPath + '\0'}); },
+     [](FakeMachine& s) {
+         s.setFirst({kTypeString, kFirstPath + '\0'});
+         s.files.addFile(kFirstPath, kArchive);
+     },
      {kFirstPath},
      false,
      false},
     {"FirstValueWinsOverSecond",
      [](FakeMachine& s) {
          s.setFirst({kTypeString, kFirstPath + '\0'});
+         s.files.addFile(kFirstPath, kArchive);
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
      },
@@ -373,6 +435,7 @@ const LaunchCase kLaunchCases[] = {
     {"FirstProgramFailsToStart",
      [](FakeMachine& s) {
          s.setFirst({kTypeString, kFirstPath + '\0'});
+         s.files.addFile(kFirstPath, kArchive);
          s.setSecond({kTypeString, kFolder + '\0'});
          s.files.addFile(kFolderProgram, kArchive);
          s.starter.breakProgram(kFirstPath);
@@ -388,6 +451,78 @@ const LaunchCase kLaunchCases[] = {
      },
      {kFolderProgram},
      true,
+     true},
+    // A PATH value that is not an absolute path to an ordinary .exe file is a
+    // failed start: nothing runs and MSINFO is not asked, though it names a
+    // good folder.
+    {"FirstValueRelativeName",
+     [](FakeMachine& s) {
+         s.setFirst({kTypeString, "msinfo32.exe\0"s});
+         s.files.addFile("msinfo32.exe", kArchive);
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {},
+     true,
+     false},
+    {"FirstValueNamesACommandScript",
+     [](FakeMachine& s) {
+         s.setFirst({kTypeString, "C:\\Tools\\x.bat\0"s});
+         s.files.addFile("C:\\Tools\\x.bat", kArchive);
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {},
+     true,
+     false},
+    {"FirstValueNamesAFolder",
+     [](FakeMachine& s) {
+         s.setFirst({kTypeString, "C:\\Tools\\msinfo32.exe\0"s});
+         s.files.addFile("C:\\Tools\\msinfo32.exe", kAttributeDirectory);
+     },
+     {},
+     true,
+     false},
+    {"FirstValueNamesAMissingProgram",
+     [](FakeMachine& s) {
+         s.setFirst({kTypeString, kFirstPath + '\0'});
+         s.setSecond({kTypeString, kFolder + '\0'});
+         s.files.addFile(kFolderProgram, kArchive);
+     },
+     {},
+     true,
+     false},
+    {"FirstValueQuoted",
+     [](FakeMachine& s) {
+         s.setFirst({kTypeString, '"' + kFirstPath + "\"\0"s});
+         s.files.addFile('"' + kFirstPath + '"', kArchive);
+     },
+     {},
+     true,
+     false},
+    {"SecondValueRelativeFolder",
+     [](FakeMachine& s) {
+         s.setSecond({kTypeString, ".\0"s});
+         s.files.addFile(".\\MSINFO32.EXE", kArchive);
+     },
+     {},
+     true,
+     true},
+    {"SecondValueFolderOnTheCurrentDrive",
+     [](FakeMachine& s) {
+         s.setSecond({kTypeString, "\\Tools\0"s});
+         s.files.addFile("\\Tools\\MSINFO32.EXE", kArchive);
+     },
+     {},
+     true,
+     true},
+    {"SecondValueUncFolder",
+     [](FakeMachine& s) {
+         s.setSecond({kTypeString, "\\\\server\\tools\0"s});
+         s.files.addFile("\\\\server\\tools\\MSINFO32.EXE", kArchive);
+     },
+     {"\\\\server\\tools\\MSINFO32.EXE"},
+     false,
      true},
     {"FirstValueTooLong",
      [](FakeMachine& s) {
@@ -444,6 +579,7 @@ TEST(StartSysInfo, AFailureThatThrowsEndsInTheMessage)
 {
     FakeMachine machine;
     machine.setFirst({kTypeString, kFirstPath + '\0'});
+    machine.files.addFile(kFirstPath, kArchive);
     ThrowingStarter starter;
     RecordingSink sink;
     RegistrySystemInformation tool({machine.registry, machine.files, starter});

@@ -364,23 +364,139 @@ TEST_F(WindowsLayerTest, StartSysInfoFindsTheProgramThroughTheRegistry)
     }
 }
 
+// Makes folder the current folder for the life of the object.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const fs::path& folder) : m_previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~CurrentFolder()
+    {
+        std::error_code ignored;
+        fs::current_path(m_previous, ignored);
+    }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+bool markerExists(const fs::path& program)
+{
+    return fs::exists(program.wstring() + L".started");
+}
+
+// Programs planted where a careless start would find them: a System
+// Information stand-in and a command script in the current folder, and a
+// stand-in in the folder the second value names. None of them may run unless
+// the first value names it by its absolute path.
+TEST_F(WindowsLayerTest, StartSysInfoRunsOnlyAnAbsolutePathToAProgram)
+{
+    const fs::path current = m_folder / "current";
+    const fs::path plant = current / "msinfo32.exe";
+    placeStandIn(plant);
+    const fs::path script = current / "x.bat";
+    std::ofstream(script, std::ios::binary) << "@echo off\r\necho ran> \"%~f0.started\"\r\n";
+    const fs::path secondFolder = m_folder / "second";
+    const fs::path secondProgram = secondFolder / "MSINFO32.EXE";
+    placeStandIn(secondProgram);
+    const fs::path elsewhere = m_folder / "elsewhere" / "msinfo32.exe";
+    placeStandIn(elsewhere);
+    CurrentFolder inCurrent(current);
+
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> first;  // PATH
+        std::optional<std::string> second; // MSINFO
+        std::optional<fs::path> runs;      // the program that must run
+    };
+    const Case cases[] = {
+        {"a bare program name", "msinfo32.exe", utf8(secondFolder), {}},
+        {"a name relative to the current folder", ".\\msinfo32.exe", utf8(secondFolder), {}},
+        {"a name on the current drive", "C:msinfo32.exe", utf8(secondFolder), {}},
+        {"an absolute path to a command script", utf8(script), utf8(secondFolder), {}},
+        {"an absolute path to a folder", utf8(current), utf8(secondFolder), {}},
+        {"the current folder as the second value", {}, ".", {}},
+        {"a folder relative to the current one", {}, "..\\current", {}},
+        // Waited for before the plants are looked at, so a plant started by
+        // mistake above has had as long to show as this one took.
+        {"an absolute path to a program elsewhere", utf8(elsewhere), {}, elsewhere},
+        {"an absolute path to the planted program", utf8(plant), {}, plant},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string caseName = "plant case " + std::to_string(i);
+        if (c.first) {
+            setValue(caseName + "\\" + std::string(kSysInfoPathKey), "PATH", REG_SZ,
+                     *c.first + '\0');
+        }
+        if (c.second) {
+            setValue(caseName + "\\" + std::string(kSysInfoFolderKey), "MSINFO", REG_SZ,
+                     *c.second + '\0');
+        }
+        RedirectingRegistry registry(windowsServices().registry, m_key + "\\" + caseName);
+        const RegistryServices services = windowsServices();
+        RegistrySystemInformation tool({registry, services.files, services.starter});
+        testing::RecordingSink sink;
+        StartSysInfo(tool, sink, "Pelquin");
+
+        if (c.runs) {
+            EXPECT_TRUE(sink.messages().empty());
+            std::string commandLine;
+            EXPECT_TRUE(waitForMarker(*c.runs, commandLine)) << "the stand-in never ran";
+            EXPECT_EQ(commandLine, "\"" + utf8(*c.runs) + "\"");
+        } else {
+            // Every case is tried, so a failure names each start that should not be.
+            EXPECT_EQ(sink.messages().size(), 1u) << "something was started";
+            if (!sink.messages().empty()) {
+                EXPECT_EQ(sink.messages()[0].text, kSysInfoUnavailableMessage);
+            }
+        }
+        if (c.runs == elsewhere) {
+            EXPECT_FALSE(markerExists(plant)) << "the planted msinfo32.exe ran";
+            EXPECT_FALSE(markerExists(script)) << "the command script ran";
+            EXPECT_FALSE(markerExists(secondProgram)) << "the second value was looked up";
+        }
+    }
+}
+
 TEST_F(WindowsLayerTest, StarterTakesThePathAsTheProgram)
 {
     const fs::path japanese = m_folder / fromUtf8("ｼｽﾃﾑ情報 (x86) & más") / "stand-in.exe";
     placeStandIn(japanese);
     const fs::path text = m_folder / "readme.txt";
     std::ofstream(text) << "not a program";
+    // Neither a script nor a name found in the current folder, though
+    // CreateProcess would run both.
+    const fs::path script = m_folder / "run.cmd";
+    std::ofstream(script, std::ios::binary) << "@echo off\r\necho ran> \"%~f0.started\"\r\n";
+    const fs::path relative = m_folder / "relative.exe";
+    placeStandIn(relative);
 
     ProgramStarter& starter = windowsServices().starter;
-    EXPECT_TRUE(starter.startProgram(utf8(japanese)));
-    std::string commandLine;
-    ASSERT_TRUE(waitForMarker(japanese, commandLine));
-    EXPECT_EQ(commandLine, "\"" + utf8(japanese) + "\"");
-
     EXPECT_FALSE(starter.startProgram(utf8(text)));
     EXPECT_FALSE(starter.startProgram(utf8(m_folder)));
     EXPECT_FALSE(starter.startProgram(utf8(m_folder / "absent.exe")));
     EXPECT_FALSE(starter.startProgram(""));
+    EXPECT_FALSE(starter.startProgram(utf8(script)));
+    {
+        CurrentFolder inFolder(m_folder);
+        EXPECT_FALSE(starter.startProgram("relative.exe"));
+        EXPECT_FALSE(starter.startProgram(".\\relative.exe"));
+    }
+
+    EXPECT_TRUE(starter.startProgram(utf8(japanese)));
+    std::string commandLine;
+    ASSERT_TRUE(waitForMarker(japanese, commandLine));
+    EXPECT_EQ(commandLine, "\"" + utf8(japanese) + "\"");
+    // They had as long to show as the stand-in took.
+    EXPECT_FALSE(markerExists(script)) << "the command script ran";
+    EXPECT_FALSE(markerExists(relative)) << "the program in the current folder ran";
 }
 
 } // namespace

@@ -140,6 +140,7 @@ TEST_F(VersionFormBehaviour, OkButtonUnloadsTheWindow)
 TEST_F(VersionFormBehaviour, AltSPressesTheSysInfoButton)
 {
     m_machine.setFirst({kTypeString, "C:\\Tools\\msinfo32.exe\0"s});
+    m_machine.files.addFile("C:\\Tools\\msinfo32.exe", kArchive);
     ASSERT_TRUE(showActive(openForm()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     // An access key presses the button as a click would be seen: down, then up.
@@ -172,12 +173,16 @@ TEST_F(VersionFormBehaviour, SysInfoStartsTheToolOrSaysItIsUnavailable)
         {"from the tools folder", nullptr, "C:\\Shared", true, "C:\\Shared\\MSINFO32.EXE"},
         {"folder without the tool", nullptr, "C:\\Shared", false, nullptr},
         {"no key at all", nullptr, nullptr, false, nullptr},
+        // Only an absolute path is started, and the tools folder is not asked then.
+        {"a bare name in the tool's own key", "msinfo32.exe", "C:\\Shared", true, nullptr},
     };
     for (const LauncherCase& c : cases) {
         m_machine = {};
         m_sink = {};
-        if (c.infoPath)
+        if (c.infoPath) {
             m_machine.setFirst({kTypeString, c.infoPath + "\0"s});
+            m_machine.files.addFile(c.infoPath, kArchive);
+        }
         if (c.toolFolder)
             m_machine.setSecond({kTypeString, c.toolFolder + "\0"s});
         if (c.toolFileThere)

@@ -387,6 +387,28 @@ TEST(ProgramFile, CarriesOneLanguageNeutralManifestThatLeavesTheCodePageAlone)
     EXPECT_EQ(withoutComments(manifest.data).find("activeCodePage"), std::string::npos);
 }
 
+TEST(ProgramFile, VersionAndIconResourcesAreJapanese)
+{
+    const PeFile pe(g_program);
+    ASSERT_TRUE(pe.valid());
+    const DWORD japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+    ASSERT_EQ(japanese, 0x0411u);
+    const std::pair<WORD, const char*> types[] = {
+        {16, "RT_VERSION"},
+        {14, "RT_GROUP_ICON"},
+        {3, "RT_ICON"},
+    };
+    for (const auto& [type, name] : types) {
+        const std::vector<Resource> resources = readResources(pe, type);
+        ASSERT_FALSE(resources.empty()) << "no " << name;
+        for (const Resource& resource : resources) {
+            EXPECT_EQ(resource.language, japanese)
+                << name << " " << resource.name << " is kept under language " << std::hex
+                << resource.language;
+        }
+    }
+}
+
 // The manifest as Windows' own reader understands it: an activation context
 // made from the program file's manifest resource, as the loader makes one
 // when it starts the program.
