@@ -6,6 +6,7 @@
 
 #include "colour_tables.h"
 #include "e_series.h"
+#include "hint_words.h"
 #include "notations.h"
 #include "spoken_text.h"
 
@@ -22,26 +23,8 @@ namespace pelquin {
 
 namespace {
 
-constexpr std::string_view kSeriesLine = "E系列：";
-constexpr std::string_view kNoSeriesLine = "E系列：該当なし（読み取りを確認してください）";
-constexpr std::string_view kJumperLine = "0Ω：ゼロオーム抵抗（ジャンパー）です";
-constexpr std::string_view kRangeLine = "許容差 ";
-constexpr std::string_view kRangeSeparator = " 〜 ";
-constexpr std::string_view kOtherEndLine = "逆から読むと：";
-constexpr std::string_view kNoSeries = "E系列に該当なし";
-constexpr std::string_view kThisWayLikelier = "この向きの読みが有力です";
-constexpr std::string_view kOtherWayLikelier = "逆から読むほうが有力です";
-constexpr std::string_view kMisreadingLine = "読み違いの可能性：";
-constexpr std::string_view kNearestLine = " 系列にない値：近いのは ";
-constexpr std::string_view kUsualLine = "通常は ";
-constexpr std::string_view kUsualEnd = " と表示します";
-constexpr std::string_view kNoBlackFirst = "第１色に黒は使いません";
-constexpr std::string_view kNoLeadingZero = "先頭に 0 は付けません";
-constexpr std::string_view kCapacitorCodeLine = "コンデンサの表示：";
-constexpr std::string_view kSeriesSeparator = "、";
-constexpr std::string_view kColourSeparator = "・";
-constexpr std::string_view kMarkingSeparator = "／";
-constexpr std::array<std::string_view, 3> kBandOrdinals{"第１色", "第２色", "第３色"};
+using namespace hint_words;
+
 constexpr std::array<std::string_view, 10> kMultipliers{
     "1", "10", "100", "1K", "10K", "100K", "1M", "10M", "100M", "1G",
 };
@@ -129,18 +112,19 @@ Expected expectedSeries(const ToleranceColour* tolerance, std::string_view rankL
                         std::string_view usualSeries, std::string_view marking)
 {
     if (tolerance)
-        return {&seriesForTolerance(tolerance->hundredths),
-                "許容差" + percentText(tolerance->hundredths) + "で使う"};
+        return {&seriesForTolerance(tolerance->hundredths), std::string(kTolerance) +
+                                                                percentText(tolerance->hundredths) +
+                                                                std::string(kUsedAt)};
     if (!rankLetter.empty()) {
-        const std::string rank = "ランク" + std::string(rankLetter);
+        const std::string rank = std::string(kRank) + std::string(rankLetter);
         for (const ToleranceColour& row : kToleranceColours)
             if (row.code.starts_with(rankLetter))
                 return {&seriesForTolerance(row.hundredths),
-                        rank + "（" + percentText(row.hundredths) + "）で使う"};
+                        rank + "（" + percentText(row.hundredths) + "）" + std::string(kUsedAt)};
         // N (±30 %) and Z (+80/−20 %) are wider than any tolerance colour.
-        return {&kESeries[0], rank + "で使う"};
+        return {&kESeries[0], rank + std::string(kUsedAt)};
     }
-    return {&seriesNamed(usualSeries), std::string(marking) + "で通例の"};
+    return {&seriesNamed(usualSeries), std::string(marking) + std::string(kUsualFor)};
 }
 
 // The answer lines, each with its text for the eye.
@@ -186,7 +170,7 @@ void addNearestLine(Lines& lines, const Expected& expected,
         names.push_back(series->name);
     const auto [low, high] = nearestValues(stock, value);
     lines.add(expected.why + " " + joined(names, kColourSeparator) + std::string(kNearestLine) +
-              valueText(low, measure) + " と " + valueText(high, measure));
+              valueText(low, measure) + std::string(kNearestAnd) + valueText(high, measure));
 }
 
 // The marking a hint is about, so that the other markings leave it out.
@@ -214,7 +198,8 @@ void addConversionLine(Lines& lines, DecimalValue value, Measure measure)
         const int order = leadingOrder(number);
         if (order < -2 || order > 3)
             continue;
-        line += " = " + numberText(number) + std::string(units[static_cast<std::size_t>(other)]);
+        line += std::string(kEquals) + numberText(number) +
+                std::string(units[static_cast<std::size_t>(other)]);
         converted = true;
     }
     if (converted)
@@ -240,11 +225,11 @@ void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, Marking
         if (const auto digits = bandsFor(value, count)) {
             if (!bands.empty())
                 bands += kMarkingSeparator;
-            bands += (count == 2 ? "4本帯 " : "5本帯 ") + colourList(*digits);
+            bands += std::string(count == 2 ? kFourBands : kFiveBands) + " " + colourList(*digits);
         }
     }
     if (!bands.empty())
-        lines.add("色帯：" + bands);
+        lines.add(std::string(kBandsLine) + bands);
     std::string chips;
     for (const int length : {3, 4}) {
         if (own == (length == 3 ? Marking::ThreeChar : Marking::FourChar))
@@ -258,10 +243,10 @@ void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, Marking
     if (const auto code = eia96CodeFor(value)) {
         if (!chips.empty())
             chips += kMarkingSeparator;
-        chips += "EIA-96 " + *code;
+        chips += std::string(kEia96) + *code;
     }
     if (!chips.empty())
-        lines.add("チップ表示：" + chips);
+        lines.add(std::string(kChipsLine) + chips);
 }
 
 // The tolerance range: the value ∓ the percentage, or ∓ the picofarads of a
@@ -319,8 +304,9 @@ void addMisreadings(Lines& lines, std::span<const int> bands, Measure measure,
     if (found.size() > 3)
         found.resize(3);
     for (const Candidate& c : found)
-        lines.add(std::string(kMisreadingLine) + std::string(kBandOrdinals[c.band]) + "が" +
-                  std::string(colourName(c.digit)) + "なら " + valueText(c.value, measure) + "（" +
+        lines.add(std::string(kMisreadingLine) + std::string(kBandOrdinals[c.band]) +
+                  std::string(kMisreadingBand) + std::string(colourName(c.digit)) +
+                  std::string(kMisreadingIf) + valueText(c.value, measure) + "（" +
                   joined(seriesHolding(c.value), kSeriesSeparator) + "）");
 }
 
@@ -350,9 +336,9 @@ std::string bandWorking(std::span<const int> bands, Measure measure)
         working += kColourSeparator;
     }
     working += colourName(bands.back());
-    working += "×";
+    working += kTimes;
     working += kMultipliers[static_cast<std::size_t>(bands.back())];
-    return working + " = " + valueText(bandValue(bands), measure);
+    return working + std::string(kEquals) + valueText(bandValue(bands), measure);
 }
 
 // The value the same bands give from the other end, where the tolerance band
@@ -411,7 +397,7 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
         const Expected expected = expectedSeries(
             tolerance && !inPicofarads(*tolerance, value, measure) ? tolerance : nullptr,
             rank ? std::string_view(*rank).substr(0, 1) : std::string_view(),
-            fourBand ? "E24" : "E96", fourBand ? "4本帯" : "5本帯");
+            fourBand ? "E24" : "E96", fourBand ? kFourBands : kFiveBands);
         const std::vector<const ESeries*> stock = stockFor(*expected.series);
         if (!inAny(stock, value)) {
             addNearestLine(lines, expected, stock, value, measure);
@@ -440,9 +426,9 @@ Hint chipHint(std::string_view code)
             value.significand = value.significand * 10 + static_cast<std::uint64_t>(c - '0');
         value.exponent = code.back() - '0';
         working += digitsOf(value.significand);
-        working += "×";
+        working += kTimes;
         working += kMultipliers[static_cast<std::size_t>(value.exponent)];
-        working += " = ";
+        working += kEquals;
     } else {
         for (std::size_t i = 0; i < code.size(); ++i)
             if (i != marker)
@@ -451,9 +437,9 @@ Hint chipHint(std::string_view code)
         value.exponent = static_cast<int>(marker) - (length - 1);
         if (code[marker] == 'L') {
             value.exponent += 6;
-            working += "L は小数点で ×1M → ";
+            working += kDecimalL;
         } else {
-            working += "R は小数点 → ";
+            working += kDecimalR;
         }
     }
     Lines lines;
@@ -463,7 +449,7 @@ Hint chipHint(std::string_view code)
         if (code.front() == '0')
             addUsualLine(lines, chipCodeFor(value, length), kNoLeadingZero);
         const Expected expected = expectedSeries(nullptr, {}, length == 3 ? "E24" : "E96",
-                                                 length == 3 ? "3桁表示" : "4桁表示");
+                                                 length == 3 ? kThreeChars : kFourChars);
         const std::vector<const ESeries*> stock = stockFor(*expected.series);
         if (!inAny(stock, value))
             addNearestLine(lines, expected, stock, value, Measure::Resistance);

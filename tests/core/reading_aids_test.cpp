@@ -10,6 +10,7 @@
 #include "e_series.h"
 #include "exact_value.h"
 #include "fake_panel_view.h"
+#include "hint_words.h"
 #include "notations.h"
 #include "spoken_text.h"
 
@@ -474,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The tolerance line, or the empty text for none.
 std::string rangeOf(const std::string& hint)
 {
-    const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+    const std::vector<std::string> lines = linesStarting(hint, hint_words::kRangeLine);
     return lines.empty() ? std::string() : lines.front();
 }
 
@@ -552,7 +553,7 @@ TEST(HintLifeTest, TypingIntoTheAnswerBoxRemovesTheHintUntilTheNextAnswer)
 
     panels.four.AR_SUM_Click();
     EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±1％：990Ω 〜 1.01KΩ");
-    EXPECT_EQ(linesStarting(view.hint(Control::ANS_AR), "逆から読むと："),
+    EXPECT_EQ(linesStarting(view.hint(Control::ANS_AR), hint_words::kOtherEndLine),
               std::vector<std::string>{"逆から読むと：12Ω（E12、E24、E192）"});
 
     pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
@@ -586,7 +587,7 @@ TEST(HintLifeTest, FiveBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
     pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
     panels.five.AR5_SUM_Click();
     const auto otherEnd = [&] {
-        return linesStarting(view.hint(Control::ANS_AR5), "逆から読むと：");
+        return linesStarting(view.hint(Control::ANS_AR5), hint_words::kOtherEndLine);
     };
     EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR5)), "");
     EXPECT_TRUE(otherEnd().empty());
@@ -729,7 +730,7 @@ protected:
     void check(const std::string& hint, const std::string& answer, const ToleranceColour& row,
                Measure measure)
     {
-        const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+        const std::vector<std::string> lines = linesStarting(hint, hint_words::kRangeLine);
         const Normal value = parseValue(answer);
         if (value.first == 0) {
             EXPECT_TRUE(lines.empty()) << hint;
@@ -885,7 +886,7 @@ protected:
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(lines[0].ends_with(" = " + answer) || lines[0].ends_with(" → " + answer));
 
-        for (const std::string& line : linesStarting(hint.text, "色帯：")) {
+        for (const std::string& line : linesStarting(hint.text, hint_words::kBandsLine)) {
             for (const std::string& item :
                  split(line.substr(std::string_view("色帯：").size()), "／")) {
                 const bool four = item.starts_with("4本帯 ");
@@ -901,7 +902,7 @@ protected:
                 EXPECT_EQ(parseValue(enter(panel, picks)), value) << item;
             }
         }
-        for (const std::string& line : linesStarting(hint.text, "チップ表示：")) {
+        for (const std::string& line : linesStarting(hint.text, hint_words::kChipsLine)) {
             for (const std::string& item :
                  split(line.substr(std::string_view("チップ表示：").size()), "／")) {
                 if (item.starts_with("EIA-96 ")) {
@@ -914,13 +915,13 @@ protected:
         }
         if (answer.ends_with("Ｆ")) {
             const auto code = everyCapacitorCode().find(value);
-            EXPECT_EQ(linesStarting(hint.text, "コンデンサの表示："),
+            EXPECT_EQ(linesStarting(hint.text, hint_words::kCapacitorCodeLine),
                       code == everyCapacitorCode().end()
                           ? std::vector<std::string>{}
                           : std::vector<std::string>{"コンデンサの表示：" + code->second});
             checkConversions(hint.text, answer, value);
         }
-        for (const std::string& line : linesStarting(hint.text, "通常は ")) {
+        for (const std::string& line : linesStarting(hint.text, hint_words::kUsualLine)) {
             const std::size_t from = std::string_view("通常は ").size();
             const std::string usual = line.substr(from, line.find(" と表示します") - from);
             const std::vector<std::string> colours = split(usual, "・");
@@ -1088,10 +1089,10 @@ struct RuleCase
     std::string_view name;
     Panel panel;
     std::vector<std::string_view> picks;
-    std::string_view tolerance; // AR_RANK2 or AR5_RANK2; empty for none
-    std::string_view rank;      // AR_RANK1; empty for none
-    std::string_view nearest;   // the nearest-values line; empty: none
-    std::vector<std::string_view> misreadings;
+    std::string_view tolerance;                // AR_RANK2 or AR5_RANK2; empty for none
+    std::string_view rank;                     // AR_RANK1; empty for none
+    std::string_view nearest;                  // the nearest-values line; empty: none
+    std::vector<std::string_view> misreadings; // the misreading lines after their head
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os)
@@ -1113,8 +1114,11 @@ TEST_P(ReadingRuleTest, OnlyWhenTheValueIsNotInItsSeries)
             found.push_back(line);
     EXPECT_EQ(found, c.nearest.empty() ? std::vector<std::string>{}
                                        : std::vector<std::string>{std::string(c.nearest)});
-    const std::vector<std::string> misreadings = linesStarting(hint, "読み違いの可能性：");
-    EXPECT_EQ(misreadings, std::vector<std::string>(c.misreadings.begin(), c.misreadings.end()));
+    const std::vector<std::string> misreadings = linesStarting(hint, hint_words::kMisreadingLine);
+    std::vector<std::string> expected;
+    for (const std::string_view misreading : c.misreadings)
+        expected.push_back(std::string(hint_words::kMisreadingLine) + std::string(misreading));
+    EXPECT_EQ(misreadings, expected);
 }
 
 // clang-format off
@@ -1123,26 +1127,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"grey_for_white_gives_e12", Panel::FourBandOhms, {"橙 3", "灰 8", "赤 2"}, "金", "",
                  "許容差±5％で使う E24 系列にない値：近いのは 3.6KΩ と 3.9KΩ",
-                 {"読み違いの可能性：第２色が白なら 3.9KΩ（E12、E24）"}},
+                 {"第２色が白なら 3.9KΩ（E12、E24）"}},
         RuleCase{"red_for_brown_in_the_first_band", Panel::FourBandOhms, {"赤 2", "灰 8", "赤 2"}, "", "",
                  "4本帯で通例の E24 系列にない値：近いのは 2.7KΩ と 3KΩ",
-                 {"読み違いの可能性：第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
+                 {"第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
         RuleCase{"blue_for_violet_under_poor_light", Panel::FourBandOhms, {"紫 7", "赤 2", "赤 2"}, "金", "",
                  "許容差±5％で使う E24 系列にない値：近いのは 6.8KΩ と 7.5KΩ",
-                 {"読み違いの可能性：第１色が青なら 6.2KΩ（E24）"}},
+                 {"第１色が青なら 6.2KΩ（E24）"}},
         // the commonest pair of green-weak colour vision
         RuleCase{"brown_for_green", Panel::FourBandOhms, {"緑 5", "緑 5", "赤 2"}, "金", "",
                  "許容差±5％で使う E24 系列にない値：近いのは 5.1KΩ と 5.6KΩ",
-                 {"読み違いの可能性：第１色が茶なら 1.5KΩ（E6、E12、E24、E96、E192）",
-                  "読み違いの可能性：第２色が茶なら 5.1KΩ（E24）"}},
+                 {"第１色が茶なら 1.5KΩ（E6、E12、E24、E96、E192）",
+                  "第２色が茶なら 5.1KΩ（E24）"}},
         RuleCase{"no_confusable_colour", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "",
                  "4本帯で通例の E24 系列にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
         RuleCase{"in_its_series_nothing_more", Panel::FourBandOhms, {"茶 1", "灰 8", "赤 2"}, "金", "", "", {}},
         RuleCase{"e12_value_with_silver", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "銀", "", "", {}},
         RuleCase{"e24_value_with_silver", Panel::FourBandOhms, {"茶 1", "茶 1", "赤 2"}, "銀", "",
                  "許容差±10％で使う E12 系列にない値：近いのは 1KΩ と 1.2KΩ",
-                 {"読み違いの可能性：第２色が緑なら 1.5KΩ（E6、E12、E24、E96、E192）",
-                  "読み違いの可能性：第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
+                 {"第２色が緑なら 1.5KΩ（E6、E12、E24、E96、E192）",
+                  "第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
         // E24 values are made at the tighter tolerances too
         RuleCase{"e24_value_at_one_percent", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "茶", "", "", {}},
         RuleCase{"e24_value_at_two_percent", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "赤", "", "", {}},
@@ -1157,9 +1161,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"e96_value_fine_without_tolerance", Panel::FiveBand, {"赤 2", "茶 1", "緑 5", "茶 1"}, "", "", "", {}},
         RuleCase{"coarsest_series_first", Panel::FiveBand, {"茶 1", "茶 1", "赤 2", "黒 0"}, "緑", "",
                  "許容差±0.5％で使う E192・E24 系列にない値：近いのは 111Ω と 113Ω",
-                 {"読み違いの可能性：第３色が橙なら 113Ω（E96、E192）",
-                  "読み違いの可能性：第２色が緑なら 152Ω（E192）",
-                  "読み違いの可能性：第３色が茶なら 111Ω（E192）"}},
+                 {"第３色が橙なら 113Ω（E96、E192）",
+                  "第２色が緑なら 152Ω（E192）",
+                  "第３色が茶なら 111Ω（E192）"}},
         RuleCase{"next_decade_above", Panel::FiveBand, {"白 9", "白 9", "白 9", "黒 0"}, "", "",
                  "5本帯で通例の E96・E24 系列にない値：近いのは 976Ω と 1KΩ", {}},
         RuleCase{"rank_letter_j", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "金、黒",
@@ -1192,8 +1196,9 @@ TEST_P(OtherEndTest, TheStandardReadingIsLikelier)
 {
     const HintCase& c = GetParam();
     const std::string hint = hintOf(c, true).text;
-    std::vector<std::string> found = linesStarting(hint, "逆から読むと：");
-    for (const std::string_view likelier : {"この向きの読みが有力です", "逆から読むほうが有力です"})
+    std::vector<std::string> found = linesStarting(hint, hint_words::kOtherEndLine);
+    for (const std::string_view likelier :
+         {hint_words::kThisWayLikelier, hint_words::kOtherWayLikelier})
         for (const std::string& line : linesStarting(hint, likelier))
             found.push_back(line);
     std::string joinedLines;
