@@ -301,8 +301,6 @@ void addMisreadings(Lines& lines, std::span<const int> bands, Measure measure,
     std::stable_sort(found.begin(), found.end(), [](const Candidate& x, const Candidate& y) {
         return x.coarsest < y.coarsest;
     });
-    if (found.size() > 3)
-        found.resize(3);
     for (const Candidate& c : found)
         lines.add(std::string(kMisreadingLine) + std::string(kBandOrdinals[c.band]) +
                   std::string(kMisreadingBand) + std::string(colourName(c.digit)) +
