@@ -127,6 +127,32 @@ Expected expectedSeries(const ToleranceColour* tolerance, std::string_view rankL
     return {&seriesNamed(usualSeries), std::string(marking) + std::string(kUsualFor)};
 }
 
+// The series a band reading should be in: the tolerance band's, unless it
+// stands for picofarads; else a capacitor's rank code, which says nothing of a
+// resistance; else the series usual for the marking.
+Expected expectedForBands(std::size_t digitBands, DecimalValue value, Measure measure,
+                          const ToleranceColour* tolerance, std::string_view rankItem)
+{
+    const bool fourBand = digitBands == 2;
+    const std::optional<std::string> rank =
+        measure == Measure::Capacitance ? rankCode(rankItem) : std::nullopt;
+    return expectedSeries(tolerance && !inPicofarads(*tolerance, value, measure) ? tolerance
+                                                                                 : nullptr,
+                          rank ? std::string_view(*rank).substr(0, 1) : std::string_view(),
+                          fourBand ? "E24" : "E96", fourBand ? kFourBands : kFiveBands);
+}
+
+// Whether a band reading is a standard value: one its expected series, or E24
+// beside a finer one, holds.
+bool isStandard(std::size_t digitBands, DecimalValue value, Measure measure,
+                const ToleranceColour* tolerance, std::string_view rankItem)
+{
+    return value.significand != 0 &&
+           inAny(
+               stockFor(*expectedForBands(digitBands, value, measure, tolerance, rankItem).series),
+               value);
+}
+
 // The answer lines, each with its text for the eye.
 class Lines
 {
@@ -341,9 +367,11 @@ std::string bandWorking(std::span<const int> bands, Measure measure)
 
 // The value the same bands give from the other end, where the tolerance band
 // comes first and must be a digit colour, and the first band becomes the
-// tolerance band; nothing when that reads the same value.
+// tolerance band; nothing when that reads the same value. Where only one of
+// the two readings is a standard value for its own tolerance band, that one
+// is the likelier.
 void addOtherEnd(Lines& lines, Hint& hint, std::span<const int> bands, Measure measure,
-                 const ToleranceColour* tolerance)
+                 const ToleranceColour* tolerance, std::string_view rankItem)
 {
     const std::optional<int> otherFirst =
         tolerance ? digitOfColour(tolerance->colour) : std::nullopt;
@@ -362,8 +390,9 @@ void addOtherEnd(Lines& lines, Hint& hint, std::span<const int> bands, Measure m
         std::string(kOtherEndLine) + valueText(otherValue, measure) + "（" +
         (otherSeries.empty() ? std::string(kNoSeries) : joined(otherSeries, kSeriesSeparator)) +
         "）");
-    const bool thisStandard = !seriesHolding(value).empty();
-    if (thisStandard != !otherSeries.empty())
+    const std::size_t digitBands = bands.size() - 1;
+    const bool thisStandard = isStandard(digitBands, value, measure, tolerance, rankItem);
+    if (thisStandard != isStandard(digitBands, otherValue, measure, firstAsTolerance, rankItem))
         lines.add(std::string(thisStandard ? kThisWayLikelier : kOtherWayLikelier));
     hint.turned = bandedPart(other, firstAsTolerance, measure);
 }
@@ -388,14 +417,8 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
         addRangeLine(lines, value, measure, *tolerance);
 
     if (value.significand != 0) {
-        // A tolerance in picofarads calls for no series; a rank code is a
-        // capacitor's, and calls for none on a resistance.
-        const std::optional<std::string> rank =
-            measure == Measure::Capacitance ? rankCode(rankItem) : std::nullopt;
-        const Expected expected = expectedSeries(
-            tolerance && !inPicofarads(*tolerance, value, measure) ? tolerance : nullptr,
-            rank ? std::string_view(*rank).substr(0, 1) : std::string_view(),
-            fourBand ? "E24" : "E96", fourBand ? kFourBands : kFiveBands);
+        const Expected expected =
+            expectedForBands(bands.size() - 1, value, measure, tolerance, rankItem);
         const std::vector<const ESeries*> stock = stockFor(*expected.series);
         if (!inAny(stock, value)) {
             addNearestLine(lines, expected, stock, value, measure);
@@ -405,7 +428,7 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
 
     Hint hint;
     hint.part = bandedPart(bands, tolerance, measure);
-    addOtherEnd(lines, hint, bands, measure, tolerance);
+    addOtherEnd(lines, hint, bands, measure, tolerance, rankItem);
     addOtherMarkings(lines, value, measure, fourBand ? Marking::FourBand : Marking::FiveBand);
     hint.text = lines.text();
     hint.spoken = spokenText(hint.text);

@@ -1186,8 +1186,10 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 // Which reading is likelier: the one of a standard value when the other is
-// none, whatever series holds it, and nothing to say when both or neither are
-// standard. The other end comes only where it reads another value.
+// none, each judged as the series line judges it, by the series its own
+// tolerance band calls for (the tolerance band of the other end is the first
+// band), with E24 beside the finer ones; nothing to say when both or neither
+// are standard. The other end comes only where it reads another value.
 class OtherEndTest : public ::testing::TestWithParam<HintCase>
 {
 };
@@ -1224,6 +1226,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "逆から読むと：71Ω（E系列に該当なし）"},
         HintCase{"five_bands_this_way_in_one_series", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "黒 0"}, "紫",
                  "逆から読むと：701Ω（E系列に該当なし）\nこの向きの読みが有力です"},
+        // 53Ω at ±1 % is in E192 alone, which ±1 % does not call for; 10KΩ
+        // from the other end is standard at ±0.5 %
+        HintCase{"this_way_only_in_a_finer_series", Panel::FourBandOhms, {"緑 5", "橙 3", "黒 0"}, "茶",
+                 "逆から読むと：10KΩ（E3、E6、E12、E24、E48、E96、E192）\n逆から読むほうが有力です"},
+        HintCase{"five_bands_this_way_only_in_a_finer_series", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "赤 2"}, "茶",
+                 "逆から読むと：121Ω（E48、E96、E192）\n逆から読むほうが有力です"},
+        // 530MΩ is in E192 but not standard at ±1 %, 17KΩ in no series
+        HintCase{"neither_standard_for_its_tolerance", Panel::FourBandOhms, {"緑 5", "橙 3", "紫 7"}, "茶",
+                 "逆から読むと：17KΩ（E系列に該当なし）"},
+        // 2.1MΩ is in E96, but its tolerance band, the red first band, calls for E48
+        HintCase{"other_end_judged_by_its_own_tolerance", Panel::FourBandOhms, {"赤 2", "緑 5", "茶 1"}, "赤",
+                 "逆から読むと：2.1MΩ（E96、E192）"},
         HintCase{"same_value_from_both_ends", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "茶", ""},
         HintCase{"five_bands_same_value", Panel::FiveBand, {"茶 1", "赤 2", "黒 0", "赤 2"}, "茶", ""}),
     [](const auto& info) { return std::string(info.param.name); });
