@@ -15,6 +15,8 @@ namespace pelquin::hint_words {
 // The E-series line.
 inline constexpr std::string_view kSeriesLine = "E系列：";
 inline constexpr std::string_view kNoSeriesLine = "E系列：該当なし（読み取りを確認してください）";
+inline constexpr std::string_view kNoSeriesBelowTenPicofarads =
+    "E系列：該当なし（10ｐＦ 未満は 0.1ｐＦ 刻みで作られます）";
 inline constexpr std::string_view kJumperLine = "0Ω：ゼロオーム抵抗（ジャンパー）です";
 
 // The tolerance range: "許容差 ±5％：3.61KΩ 〜 3.99KΩ".
@@ -74,6 +76,7 @@ inline constexpr std::string_view kTimes = "×";
 inline constexpr std::array kPhrases{
     kSeriesLine,
     kNoSeriesLine,
+    kNoSeriesBelowTenPicofarads,
     kJumperLine,
     kRangeLine,
     kOtherEndLine,

@@ -100,6 +100,20 @@ std::string toleranceText(const ToleranceColour& row, DecimalValue value, Measur
     return percentText(row.hundredths);
 }
 
+// Whether a capacitance is one that small capacitors are made in below 10ｐＦ:
+// any multiple of 0.1ｐＦ. IEC 60063's series step in proportion to the value,
+// as tolerances in percent do; below 10ｐＦ the tolerances are absolute
+// (±0.1ｐＦ to ±0.5ｐＦ, IEC 60062's B, C and D) and so are the steps that
+// makers offer: C0G ranges run through every value from 1ｐＦ to 9.1ｐＦ, with
+// values such as 2.3ｐＦ among them, and the capacitor code's multiplier 9 is
+// there to write 1.0ｐＦ to 9.9ｐＦ. The whole picofarads 4ｐＦ to 9ｐＦ, which
+// no E-series holds, are as standard there as 4.7ｐＦ.
+bool inPicofaradSteps(DecimalValue value, Measure measure)
+{
+    return measure == Measure::Capacitance && value.significand != 0 && leadingOrder(value) < 1 &&
+           normalised(value).exponent >= -1;
+}
+
 // The series a reading should be in, and why, worded to go before the
 // series' names: the tolerance picked, else the series usual for the marking.
 struct Expected
@@ -143,14 +157,14 @@ Expected expectedForBands(std::size_t digitBands, DecimalValue value, Measure me
 }
 
 // Whether a band reading is a standard value: one its expected series, or E24
-// beside a finer one, holds.
+// beside a finer one, holds. (Readings below 10ｐＦ never come here: they
+// start with a black band, and black is no tolerance colour, so neither end
+// of a reading read both ways is one of them.)
 bool isStandard(std::size_t digitBands, DecimalValue value, Measure measure,
                 const ToleranceColour* tolerance, std::string_view rankItem)
 {
-    return value.significand != 0 &&
-           inAny(
-               stockFor(*expectedForBands(digitBands, value, measure, tolerance, rankItem).series),
-               value);
+    const Expected expected = expectedForBands(digitBands, value, measure, tolerance, rankItem);
+    return value.significand != 0 && inAny(stockFor(*expected.series), value);
 }
 
 // The answer lines, each with its text for the eye.
@@ -176,8 +190,11 @@ void addSeriesLine(Lines& lines, DecimalValue value, Measure measure)
         return;
     }
     const std::vector<std::string_view> names = seriesHolding(value);
-    lines.add(names.empty() ? std::string(kNoSeriesLine)
-                            : std::string(kSeriesLine) + joined(names, kSeriesSeparator));
+    if (names.empty())
+        lines.add(std::string(inPicofaradSteps(value, measure) ? kNoSeriesBelowTenPicofarads
+                                                               : kNoSeriesLine));
+    else
+        lines.add(std::string(kSeriesLine) + joined(names, kSeriesSeparator));
 }
 
 // The usual marking of the same value, and why the picked one is not it.
@@ -420,7 +437,7 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
         const Expected expected =
             expectedForBands(bands.size() - 1, value, measure, tolerance, rankItem);
         const std::vector<const ESeries*> stock = stockFor(*expected.series);
-        if (!inAny(stock, value)) {
+        if (!inAny(stock, value) && !inPicofaradSteps(value, measure)) {
             addNearestLine(lines, expected, stock, value, measure);
             addMisreadings(lines, bands, measure, stock);
         }

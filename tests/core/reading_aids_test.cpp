@@ -349,10 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the capacitor code of 1.0 to 9.9ｐＦ ends in 9, for ×0.1
         HintCase{"black_yellow_black_green_pf", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑",
                  "黒0・黄4・黒×1 = 4ｐＦ\n"
-                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "E系列：該当なし（10ｐＦ 未満は 0.1ｐＦ 刻みで作られます）\n"
                  "第１色に黒は使いません\n"
                  "許容差 ±0.5ｐＦ：3.5ｐＦ 〜 4.5ｐＦ\n"
-                 "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ\n"
                  "コンデンサの表示：409"},
         HintCase{"yellow_violet_black_pf", Panel::FourBandFarads, {"黄 4", "紫 7", "黒 0"}, "",
                  "黄4・紫7・黒×1 = 47ｐＦ\n"
@@ -1175,8 +1174,17 @@ INSTANTIATE_TEST_SUITE_P(
         // a capacitor's rank says nothing of a resistance
         RuleCase{"rank_picks_no_series_for_a_resistance", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "黒、茶",
                  "4本帯で通例の E24 系列にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
-        RuleCase{"picofarads_below_ten_take_the_usual_series", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑", "",
-                 "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ", {}},
+        // below 10ｐＦ every tenth of a picofarad is made, whatever the tolerance or rank
+        RuleCase{"picofarads_below_ten_in_tenth_steps", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑", "", "", {}},
+        RuleCase{"picofarads_below_ten_at_a_percentage", Panel::FourBandFarads, {"黒 0", "白 9", "黒 0"}, "茶", "", "", {}},
+        RuleCase{"picofarads_below_ten_with_a_rank", Panel::FourBandFarads, {"黒 0", "紫 7", "黒 0"}, "", "金、黒", "", {}},
+        RuleCase{"picofarads_below_ten_without_tolerance", Panel::FourBandFarads, {"黒 0", "灰 8", "黒 0"}, "", "", "", {}},
+        // from 10ｐＦ up the series decide again, and ohms never go by picofarad steps
+        RuleCase{"picofarads_from_ten_take_the_usual_series", Panel::FourBandFarads, {"茶 1", "黄 4", "黒 0"}, "", "",
+                 "4本帯で通例の E24 系列にない値：近いのは 13ｐＦ と 15ｐＦ",
+                 {"第１色が赤なら 24ｐＦ（E24、E192）"}},
+        RuleCase{"ohms_below_ten_take_the_usual_series", Panel::FourBandOhms, {"黒 0", "黄 4", "黒 0"}, "", "",
+                 "4本帯で通例の E24 系列にない値：近いのは 3.9Ω と 4.3Ω", {}},
         RuleCase{"zero_ohm_jumper", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金", "", "", {}},
         RuleCase{"three_char_chip", Panel::ThreeChar, {"1", "R", "4"}, "", "",
                  "3桁表示で通例の E24 系列にない値：近いのは 1.3Ω と 1.5Ω", {}},
