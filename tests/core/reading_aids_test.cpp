@@ -938,7 +938,9 @@ protected:
                       value)
                 << line;
         }
-        for (std::string_view symbol : {"Ω", "Ｆ", "±", "％", "〜", "×", "→", "・", "／"})
+        // nor the marks a speech server names aloud at its usual punctuation level
+        for (std::string_view symbol : {"Ω", "Ｆ", "±", "％", "〜", "×", "→", "・", "／", "、",
+                                        "：", "（", "）", "-", "=", "。"})
             EXPECT_EQ(hint.spoken.find(symbol), std::string::npos) << symbol << "\n" << hint.spoken;
     }
 
