@@ -887,7 +887,7 @@ protected:
 
         for (const std::string& line : linesStarting(hint.text, hint_words::kBandsLine)) {
             for (const std::string& item :
-                 split(line.substr(std::string_view("色帯：").size()), "／")) {
+                 split(line.substr(hint_words::kBandsLine.size()), hint_words::kMarkingSeparator)) {
                 const bool four = item.starts_with("4本帯 ");
                 ASSERT_TRUE(four || item.starts_with("5本帯 ")) << item;
                 const Panel panel = four ? Panel::FourBandOhms : Panel::FiveBand;
@@ -903,7 +903,7 @@ protected:
         }
         for (const std::string& line : linesStarting(hint.text, hint_words::kChipsLine)) {
             for (const std::string& item :
-                 split(line.substr(std::string_view("チップ表示：").size()), "／")) {
+                 split(line.substr(hint_words::kChipsLine.size()), hint_words::kMarkingSeparator)) {
                 if (item.starts_with("EIA-96 ")) {
                     EXPECT_EQ(readEia96(item.substr(7)), value) << item;
                     continue;
@@ -917,12 +917,13 @@ protected:
             EXPECT_EQ(linesStarting(hint.text, hint_words::kCapacitorCodeLine),
                       code == everyCapacitorCode().end()
                           ? std::vector<std::string>{}
-                          : std::vector<std::string>{"コンデンサの表示：" + code->second});
+                          : std::vector<std::string>{std::string(hint_words::kCapacitorCodeLine) +
+                                                     code->second});
             checkConversions(hint.text, answer, value);
         }
         for (const std::string& line : linesStarting(hint.text, hint_words::kUsualLine)) {
-            const std::size_t from = std::string_view("通常は ").size();
-            const std::string usual = line.substr(from, line.find(" と表示します") - from);
+            const std::size_t from = hint_words::kUsualLine.size();
+            const std::string usual = line.substr(from, line.find(hint_words::kUsualEnd) - from);
             const std::vector<std::string> colours = split(usual, "・");
             if (colours.size() == 1) {
                 EXPECT_NE(usual.front(), '0') << line;
