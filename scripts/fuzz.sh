@@ -41,7 +41,10 @@ rc=0
   -artifact_prefix="$artifacts/" \
   -print_final_stats=1 \
   "$corpus" || rc=$?
-[ "$rc" -eq 0 ] && exit 0
+if [ "$rc" -eq 0 ]; then
+  rmdir "$artifacts"
+  exit 0
+fi
 
 found=0
 for input in "$artifacts"/*; do
