@@ -7,6 +7,7 @@
 #include "band_panels.h"
 #include "bench_view.h"
 #include "chip_panels.h"
+#include "hint_words.h"
 #include "reading_aids.h"
 
 #include <benchmark/benchmark.h>
@@ -124,7 +125,7 @@ void BM_Core_HintCompose5Band(benchmark::State& state)
         Hint hint = bandHint(bands, Measure::Resistance, "緑");
         benchmark::DoNotOptimize(hint.spoken.data());
     }
-    if (bandHint(bands, Measure::Resistance, "緑").text.find("読み違いの可能性") ==
+    if (bandHint(bands, Measure::Resistance, "緑").text.find(hint_words::kMisreadingLine) ==
         std::string::npos)
         state.SkipWithError("the hint has no misreading line");
 }

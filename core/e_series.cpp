@@ -40,8 +40,10 @@ std::pair<DecimalValue, DecimalValue> neighbours(const ESeries& series, DecimalV
     const auto make = [&](int step, int shift) {
         return DecimalValue{static_cast<std::uint64_t>(step * scale), exponent + shift};
     };
-    const DecimalValue low =
-        below == series.steps.begin() ? make(series.steps.back(), -1) : make(*(below - 1), 0);
+    // Every series starts at its decade's 1.0, which it holds, so a value it
+    // does not hold has an entry above the first step: the value below lies
+    // in the same decade. The value above may be the next decade's 1.0.
+    const DecimalValue low = make(*(below - 1), 0);
     const DecimalValue high =
         above == series.steps.end() ? make(series.steps.front(), 1) : make(*above, 0);
     return {low, high};

@@ -10,21 +10,13 @@
 // The decimal point is always ".", whatever the process locale.
 #pragma once
 
+#include "unit_range.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace pelquin {
-
-// Unit texts appended to the number, UTF-8.
-inline constexpr std::string_view kOhm = "\u03A9";              // Ω
-inline constexpr std::string_view kKiloOhm = "K\u03A9";         // KΩ, capital K
-inline constexpr std::string_view kMegaOhm = "M\u03A9";         // MΩ
-inline constexpr std::string_view kGigaOhm = "G\u03A9";         // GΩ
-inline constexpr std::string_view kPicoFarad = "\uFF50\uFF26";  // ｐＦ, full-width
-inline constexpr std::string_view kNanoFarad = "\uFF4E\uFF26";  // ｎＦ
-inline constexpr std::string_view kMicroFarad = "\u03BC\uFF26"; // μＦ, Greek mu
-inline constexpr std::string_view kMilliFarad = "\uFF4D\uFF26"; // ｍＦ
 
 // Reads the longest leading decimal number of `text`: digits, at most one ".",
 // then optionally "E" and exponent digits. The rest is ignored; an empty

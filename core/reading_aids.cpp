@@ -6,6 +6,7 @@
 
 #include "colour_tables.h"
 #include "e_series.h"
+#include "hint_words.h"
 #include "notations.h"
 #include "spoken_text.h"
 
@@ -22,26 +23,8 @@ namespace pelquin {
 
 namespace {
 
-constexpr std::string_view kSeriesLine = "E系列：";
-constexpr std::string_view kNoSeriesLine = "E系列：該当なし（読み取りを確認してください）";
-constexpr std::string_view kJumperLine = "0Ω：ゼロオーム抵抗（ジャンパー）です";
-constexpr std::string_view kRangeLine = "許容差 ";
-constexpr std::string_view kRangeSeparator = " 〜 ";
-constexpr std::string_view kOtherEndLine = "逆から読むと：";
-constexpr std::string_view kNoSeries = "E系列に該当なし";
-constexpr std::string_view kThisWayLikelier = "この向きの読みが有力です";
-constexpr std::string_view kOtherWayLikelier = "逆から読むほうが有力です";
-constexpr std::string_view kMisreadingLine = "読み違いの可能性：";
-constexpr std::string_view kNearestLine = " 系列にない値：近いのは ";
-constexpr std::string_view kUsualLine = "通常は ";
-constexpr std::string_view kUsualEnd = " と表示します";
-constexpr std::string_view kNoBlackFirst = "第１色に黒は使いません";
-constexpr std::string_view kNoLeadingZero = "先頭に 0 は付けません";
-constexpr std::string_view kCapacitorCodeLine = "コンデンサの表示：";
-constexpr std::string_view kSeriesSeparator = "、";
-constexpr std::string_view kColourSeparator = "・";
-constexpr std::string_view kMarkingSeparator = "／";
-constexpr std::array<std::string_view, 3> kBandOrdinals{"第１色", "第２色", "第３色"};
+using namespace hint_words;
+
 constexpr std::array<std::string_view, 10> kMultipliers{
     "1", "10", "100", "1K", "10K", "100K", "1M", "10M", "100M", "1G",
 };
@@ -117,6 +100,20 @@ std::string toleranceText(const ToleranceColour& row, DecimalValue value, Measur
     return percentText(row.hundredths);
 }
 
+// Whether a capacitance is one that small capacitors are made in below 10ｐＦ:
+// any multiple of 0.1ｐＦ. IEC 60063's series step in proportion to the value,
+// as tolerances in percent do; below 10ｐＦ the tolerances are absolute
+// (±0.1ｐＦ to ±0.5ｐＦ, IEC 60062's B, C and D) and so are the steps that
+// makers offer: C0G ranges run through every value from 1ｐＦ to 9.1ｐＦ, with
+// values such as 2.3ｐＦ among them, and the capacitor code's multiplier 9 is
+// there to write 1.0ｐＦ to 9.9ｐＦ. The whole picofarads 4ｐＦ to 9ｐＦ, which
+// no E-series holds, are as standard there as 4.7ｐＦ.
+bool inPicofaradSteps(DecimalValue value, Measure measure)
+{
+    return measure == Measure::Capacitance && value.significand != 0 && leadingOrder(value) < 1 &&
+           normalised(value).exponent >= -1;
+}
+
 // The series a reading should be in, and why, worded to go before the
 // series' names: the tolerance picked, else the series usual for the marking.
 struct Expected
@@ -129,18 +126,45 @@ Expected expectedSeries(const ToleranceColour* tolerance, std::string_view rankL
                         std::string_view usualSeries, std::string_view marking)
 {
     if (tolerance)
-        return {&seriesForTolerance(tolerance->hundredths),
-                "許容差" + percentText(tolerance->hundredths) + "で使う"};
+        return {&seriesForTolerance(tolerance->hundredths), std::string(kTolerance) +
+                                                                percentText(tolerance->hundredths) +
+                                                                std::string(kUsedAt)};
     if (!rankLetter.empty()) {
-        const std::string rank = "ランク" + std::string(rankLetter);
+        const std::string rank = std::string(kRank) + std::string(rankLetter);
         for (const ToleranceColour& row : kToleranceColours)
             if (row.code.starts_with(rankLetter))
                 return {&seriesForTolerance(row.hundredths),
-                        rank + "（" + percentText(row.hundredths) + "）で使う"};
+                        rank + "（" + percentText(row.hundredths) + "）" + std::string(kUsedAt)};
         // N (±30 %) and Z (+80/−20 %) are wider than any tolerance colour.
-        return {&kESeries[0], rank + "で使う"};
+        return {&kESeries[0], rank + std::string(kUsedAt)};
     }
-    return {&seriesNamed(usualSeries), std::string(marking) + "で通例の"};
+    return {&seriesNamed(usualSeries), std::string(marking) + std::string(kUsualFor)};
+}
+
+// The series a band reading should be in: the tolerance band's, unless it
+// stands for picofarads; else a capacitor's rank code, which says nothing of a
+// resistance; else the series usual for the marking.
+Expected expectedForBands(std::size_t digitBands, DecimalValue value, Measure measure,
+                          const ToleranceColour* tolerance, std::string_view rankItem)
+{
+    const bool fourBand = digitBands == 2;
+    const std::optional<std::string> rank =
+        measure == Measure::Capacitance ? rankCode(rankItem) : std::nullopt;
+    return expectedSeries(tolerance && !inPicofarads(*tolerance, value, measure) ? tolerance
+                                                                                 : nullptr,
+                          rank ? std::string_view(*rank).substr(0, 1) : std::string_view(),
+                          fourBand ? "E24" : "E96", fourBand ? kFourBands : kFiveBands);
+}
+
+// Whether a band reading is a standard value: one its expected series, or E24
+// beside a finer one, holds. (Readings below 10ｐＦ never come here: they
+// start with a black band, and black is no tolerance colour, so neither end
+// of a reading read both ways is one of them.)
+bool isStandard(std::size_t digitBands, DecimalValue value, Measure measure,
+                const ToleranceColour* tolerance, std::string_view rankItem)
+{
+    const Expected expected = expectedForBands(digitBands, value, measure, tolerance, rankItem);
+    return value.significand != 0 && inAny(stockFor(*expected.series), value);
 }
 
 // The answer lines, each with its text for the eye.
@@ -166,8 +190,11 @@ void addSeriesLine(Lines& lines, DecimalValue value, Measure measure)
         return;
     }
     const std::vector<std::string_view> names = seriesHolding(value);
-    lines.add(names.empty() ? std::string(kNoSeriesLine)
-                            : std::string(kSeriesLine) + joined(names, kSeriesSeparator));
+    if (names.empty())
+        lines.add(std::string(inPicofaradSteps(value, measure) ? kNoSeriesBelowTenPicofarads
+                                                               : kNoSeriesLine));
+    else
+        lines.add(std::string(kSeriesLine) + joined(names, kSeriesSeparator));
 }
 
 // The usual marking of the same value, and why the picked one is not it.
@@ -186,7 +213,7 @@ void addNearestLine(Lines& lines, const Expected& expected,
         names.push_back(series->name);
     const auto [low, high] = nearestValues(stock, value);
     lines.add(expected.why + " " + joined(names, kColourSeparator) + std::string(kNearestLine) +
-              valueText(low, measure) + " と " + valueText(high, measure));
+              valueText(low, measure) + std::string(kNearestAnd) + valueText(high, measure));
 }
 
 // The marking a hint is about, so that the other markings leave it out.
@@ -214,7 +241,8 @@ void addConversionLine(Lines& lines, DecimalValue value, Measure measure)
         const int order = leadingOrder(number);
         if (order < -2 || order > 3)
             continue;
-        line += " = " + numberText(number) + std::string(units[static_cast<std::size_t>(other)]);
+        line += std::string(kEquals) + numberText(number) +
+                std::string(units[static_cast<std::size_t>(other)]);
         converted = true;
     }
     if (converted)
@@ -240,11 +268,11 @@ void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, Marking
         if (const auto digits = bandsFor(value, count)) {
             if (!bands.empty())
                 bands += kMarkingSeparator;
-            bands += (count == 2 ? "4本帯 " : "5本帯 ") + colourList(*digits);
+            bands += std::string(count == 2 ? kFourBands : kFiveBands) + " " + colourList(*digits);
         }
     }
     if (!bands.empty())
-        lines.add("色帯：" + bands);
+        lines.add(std::string(kBandsLine) + bands);
     std::string chips;
     for (const int length : {3, 4}) {
         if (own == (length == 3 ? Marking::ThreeChar : Marking::FourChar))
@@ -258,10 +286,10 @@ void addOtherMarkings(Lines& lines, DecimalValue value, Measure measure, Marking
     if (const auto code = eia96CodeFor(value)) {
         if (!chips.empty())
             chips += kMarkingSeparator;
-        chips += "EIA-96 " + *code;
+        chips += std::string(kEia96) + *code;
     }
     if (!chips.empty())
-        lines.add("チップ表示：" + chips);
+        lines.add(std::string(kChipsLine) + chips);
 }
 
 // The tolerance range: the value ∓ the percentage, or ∓ the picofarads of a
@@ -316,11 +344,10 @@ void addMisreadings(Lines& lines, std::span<const int> bands, Measure measure,
     std::stable_sort(found.begin(), found.end(), [](const Candidate& x, const Candidate& y) {
         return x.coarsest < y.coarsest;
     });
-    if (found.size() > 3)
-        found.resize(3);
     for (const Candidate& c : found)
-        lines.add(std::string(kMisreadingLine) + std::string(kBandOrdinals[c.band]) + "が" +
-                  std::string(colourName(c.digit)) + "なら " + valueText(c.value, measure) + "（" +
+        lines.add(std::string(kMisreadingLine) + std::string(kBandOrdinals[c.band]) +
+                  std::string(kMisreadingBand) + std::string(colourName(c.digit)) +
+                  std::string(kMisreadingIf) + valueText(c.value, measure) + "（" +
                   joined(seriesHolding(c.value), kSeriesSeparator) + "）");
 }
 
@@ -350,16 +377,18 @@ std::string bandWorking(std::span<const int> bands, Measure measure)
         working += kColourSeparator;
     }
     working += colourName(bands.back());
-    working += "×";
+    working += kTimes;
     working += kMultipliers[static_cast<std::size_t>(bands.back())];
-    return working + " = " + valueText(bandValue(bands), measure);
+    return working + std::string(kEquals) + valueText(bandValue(bands), measure);
 }
 
 // The value the same bands give from the other end, where the tolerance band
 // comes first and must be a digit colour, and the first band becomes the
-// tolerance band; nothing when that reads the same value.
+// tolerance band; nothing when that reads the same value. Where only one of
+// the two readings is a standard value for its own tolerance band, that one
+// is the likelier.
 void addOtherEnd(Lines& lines, Hint& hint, std::span<const int> bands, Measure measure,
-                 const ToleranceColour* tolerance)
+                 const ToleranceColour* tolerance, std::string_view rankItem)
 {
     const std::optional<int> otherFirst =
         tolerance ? digitOfColour(tolerance->colour) : std::nullopt;
@@ -378,8 +407,9 @@ void addOtherEnd(Lines& lines, Hint& hint, std::span<const int> bands, Measure m
         std::string(kOtherEndLine) + valueText(otherValue, measure) + "（" +
         (otherSeries.empty() ? std::string(kNoSeries) : joined(otherSeries, kSeriesSeparator)) +
         "）");
-    const bool thisStandard = !seriesHolding(value).empty();
-    if (thisStandard != !otherSeries.empty())
+    const std::size_t digitBands = bands.size() - 1;
+    const bool thisStandard = isStandard(digitBands, value, measure, tolerance, rankItem);
+    if (thisStandard != isStandard(digitBands, otherValue, measure, firstAsTolerance, rankItem))
         lines.add(std::string(thisStandard ? kThisWayLikelier : kOtherWayLikelier));
     hint.turned = bandedPart(other, firstAsTolerance, measure);
 }
@@ -404,16 +434,10 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
         addRangeLine(lines, value, measure, *tolerance);
 
     if (value.significand != 0) {
-        // A tolerance in picofarads calls for no series; a rank code is a
-        // capacitor's, and calls for none on a resistance.
-        const std::optional<std::string> rank =
-            measure == Measure::Capacitance ? rankCode(rankItem) : std::nullopt;
-        const Expected expected = expectedSeries(
-            tolerance && !inPicofarads(*tolerance, value, measure) ? tolerance : nullptr,
-            rank ? std::string_view(*rank).substr(0, 1) : std::string_view(),
-            fourBand ? "E24" : "E96", fourBand ? "4本帯" : "5本帯");
+        const Expected expected =
+            expectedForBands(bands.size() - 1, value, measure, tolerance, rankItem);
         const std::vector<const ESeries*> stock = stockFor(*expected.series);
-        if (!inAny(stock, value)) {
+        if (!inAny(stock, value) && !inPicofaradSteps(value, measure)) {
             addNearestLine(lines, expected, stock, value, measure);
             addMisreadings(lines, bands, measure, stock);
         }
@@ -421,7 +445,7 @@ Hint bandHint(std::span<const int> bands, Measure measure, std::string_view tole
 
     Hint hint;
     hint.part = bandedPart(bands, tolerance, measure);
-    addOtherEnd(lines, hint, bands, measure, tolerance);
+    addOtherEnd(lines, hint, bands, measure, tolerance, rankItem);
     addOtherMarkings(lines, value, measure, fourBand ? Marking::FourBand : Marking::FiveBand);
     hint.text = lines.text();
     hint.spoken = spokenText(hint.text);
@@ -440,9 +464,9 @@ Hint chipHint(std::string_view code)
             value.significand = value.significand * 10 + static_cast<std::uint64_t>(c - '0');
         value.exponent = code.back() - '0';
         working += digitsOf(value.significand);
-        working += "×";
+        working += kTimes;
         working += kMultipliers[static_cast<std::size_t>(value.exponent)];
-        working += " = ";
+        working += kEquals;
     } else {
         for (std::size_t i = 0; i < code.size(); ++i)
             if (i != marker)
@@ -451,9 +475,9 @@ Hint chipHint(std::string_view code)
         value.exponent = static_cast<int>(marker) - (length - 1);
         if (code[marker] == 'L') {
             value.exponent += 6;
-            working += "L は小数点で ×1M → ";
+            working += kDecimalL;
         } else {
-            working += "R は小数点 → ";
+            working += kDecimalR;
         }
     }
     Lines lines;
@@ -463,7 +487,7 @@ Hint chipHint(std::string_view code)
         if (code.front() == '0')
             addUsualLine(lines, chipCodeFor(value, length), kNoLeadingZero);
         const Expected expected = expectedSeries(nullptr, {}, length == 3 ? "E24" : "E96",
-                                                 length == 3 ? "3桁表示" : "4桁表示");
+                                                 length == 3 ? kThreeChars : kFourChars);
         const std::vector<const ESeries*> stock = stockFor(*expected.series);
         if (!inAny(stock, value))
             addNearestLine(lines, expected, stock, value, Measure::Resistance);

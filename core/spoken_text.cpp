@@ -4,7 +4,8 @@
 
 #include "spoken_text.h"
 
-#include "number_text.h"
+#include "hint_words.h"
+#include "unit_range.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,24 @@
 
 namespace pelquin {
 
-std::string spokenText(std::string_view text)
+namespace {
+
+using namespace hint_words;
+
+// A pause that no speech server names: the full-width space.
+constexpr std::string_view kPause = "\u3000";
+constexpr std::string_view kOr = "\u3000または\u3000";
+
+std::size_t characterLength(char lead)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kWords{{
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+// The symbols of one part of a line in words, its marks as pauses.
+std::string inWords(std::string_view text)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kWords{{
         {kKiloOhm, "キロオーム"},
         {kMegaOhm, "メガオーム"},
         {kGigaOhm, "ギガオーム"},
@@ -28,11 +44,15 @@ std::string spokenText(std::string_view text)
         {"％", "パーセント"},
         {" 〜 ", "から"},
         {"×", "かける"},
-        {" = ", "、イコール "},
-        {" → ", "、"},
-        {"・", "、"},
-        {"／", "、"},
-        {"（", "、"},
+        {" = ", " イコール "},
+        {" → ", kPause},
+        {"：", kPause},
+        {"・", kPause},
+        {"、", kPause},
+        {"／", kOr},
+        {"（", kPause},
+        {"）", ""},
+        {"EIA-96", "EIA 96"},
     }};
     // The bytes a symbol can start with, so that the rest are passed at a glance.
     static constexpr std::array<bool, 256> kStartsWord = [] {
@@ -63,16 +83,87 @@ std::string spokenText(std::string_view text)
             ++i;
             continue;
         }
-        // Anything else is copied a whole character at a time; a closing
-        // parenthesis goes, the opening one having become a pause.
-        const auto byte = static_cast<unsigned char>(lead);
-        const std::size_t length = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        const std::string_view character = text.substr(i, length);
-        if (character != "）")
-            out += character;
+        const std::size_t length = characterLength(lead);
+        out += text.substr(i, length);
         i += length;
     }
     return out;
+}
+
+// Whether a text is a printed chip or capacitor code: digits, R and L only.
+bool isCode(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789RL") == std::string_view::npos;
+}
+
+// The markings a line lists after its head, each set apart by "または":
+// codes character by character, EIA-96 codes after their name in words.
+std::string listedMarkings(std::string_view list)
+{
+    std::string out;
+    while (true) {
+        const std::size_t end = list.find(kMarkingSeparator);
+        const std::string_view item = list.substr(0, end);
+        if (!out.empty())
+            out += kOr;
+        if (isCode(item))
+            out += spokenCode(item);
+        else if (item.starts_with(kEia96))
+            out += inWords(kEia96) + spokenCode(item.substr(kEia96.size()));
+        else
+            out += inWords(item);
+        if (end == std::string_view::npos)
+            return out;
+        list.remove_prefix(end + kMarkingSeparator.size());
+    }
+}
+
+std::string spokenLine(std::string_view line)
+{
+    for (const std::string_view head : {kChipsLine, kCapacitorCodeLine, kBandsLine})
+        if (line.starts_with(head))
+            return inWords(head) + listedMarkings(line.substr(head.size()));
+    if (line.starts_with(kUsualLine)) {
+        const std::size_t end = line.find(kUsualEnd);
+        const std::string_view marking =
+            line.substr(kUsualLine.size(), end - std::min(end, kUsualLine.size()));
+        if (end != std::string_view::npos && isCode(marking))
+            return std::string(kUsualLine) + spokenCode(marking) + inWords(line.substr(end));
+    }
+    // The working of a chip code starts with the code: "4R7：R は小数点 → 4.7Ω".
+    const std::size_t colon = line.find("：");
+    if (colon != std::string_view::npos && isCode(line.substr(0, colon)))
+        return spokenCode(line.substr(0, colon)) + inWords(line.substr(colon));
+    return inWords(line);
+}
+
+} // namespace
+
+std::string spokenCode(std::string_view code)
+{
+    std::string out;
+    for (std::size_t i = 0; i < code.size();) {
+        const std::size_t length = characterLength(code[i]);
+        if (!out.empty())
+            out += ' ';
+        out += code.substr(i, length);
+        i += length;
+    }
+    return out;
+}
+
+std::string spokenText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    while (true) {
+        const std::size_t end = text.find('\n');
+        out += spokenLine(text.substr(0, end));
+        if (end == std::string_view::npos)
+            return out;
+        out += '\n';
+        text.remove_prefix(end + 1);
+    }
 }
 
 } // namespace pelquin

@@ -7,8 +7,6 @@
 // ones of the hints included, picks its unit here.
 #pragma once
 
-#include "number_text.h"
-
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -20,6 +18,16 @@ enum class Measure
     Resistance,  // ohms
     Capacitance, // picofarads
 };
+
+// Unit texts appended to the number, UTF-8.
+inline constexpr std::string_view kOhm = "\u03A9";              // Ω
+inline constexpr std::string_view kKiloOhm = "K\u03A9";         // KΩ, capital K
+inline constexpr std::string_view kMegaOhm = "M\u03A9";         // MΩ
+inline constexpr std::string_view kGigaOhm = "G\u03A9";         // GΩ
+inline constexpr std::string_view kPicoFarad = "\uFF50\uFF26";  // ｐＦ, full-width
+inline constexpr std::string_view kNanoFarad = "\uFF4E\uFF26";  // ｎＦ
+inline constexpr std::string_view kMicroFarad = "\u03BC\uFF26"; // μＦ, Greek mu
+inline constexpr std::string_view kMilliFarad = "\uFF4D\uFF26"; // ｍＦ
 
 // Each unit is a thousand times the one before it.
 using Units = std::array<std::string_view, 4>;

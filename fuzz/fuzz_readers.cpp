@@ -90,8 +90,14 @@ void checkNumberText(double x)
             "number text reads back");
     if (x < 0.0)
         back = -back;
-    require(std::fabs(back - x) <=
-                std::fabs(x) * 5.1e-15 + std::numeric_limits<double>::denorm_min(),
+    // The text is within half a unit of its fifteenth digit of x, at most
+    // 5e-15 |x|; reading it back rounds once more, by up to half an ulp of the
+    // result, 2^-53 |x| (a little over 1.1e-16 |x|). The bound is their sum
+    // with room for its own product's rounding; below the normal range the
+    // read-back error is half of denorm_min instead.
+    constexpr double kFifteenDigitsAndReadBack = 5e-15 + 0x1p-52;
+    require(std::fabs(back - x) <= std::fabs(x) * kFifteenDigitsAndReadBack +
+                                       std::numeric_limits<double>::denorm_min(),
             "number text keeps 15 significant digits");
 }
 

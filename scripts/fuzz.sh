@@ -5,12 +5,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the fuzz targets with the fuzz preset (clang, libFuzzer, address and
-# undefined-behaviour sanitizers) and runs the readers' target.
+# undefined-behaviour sanitizers) and runs the readers' target, starting from
+# the committed inputs in fuzz/corpus/readers (every one of them is run first,
+# so an input that once failed fails again at once if its fault comes back).
 #
 #   scripts/fuzz.sh [SECONDS]     default 60
 #
 # Exits non-zero when the build fails or the fuzzer finds a crash or a broken
-# property; the failing input is kept under build/fuzz/artifacts/.
+# property; the failing input is kept under build/fuzz/artifacts/ and printed,
+# with the command that reproduces it.
 set -eu
 
 seconds=${1:-60}
@@ -20,19 +23,39 @@ esac
 
 cd "$(dirname "$0")/.."
 cmake --preset fuzz
-cmake --build --preset fuzz -j8
+cmake --build --preset fuzz -j6
 
+# The fuzzer adds what it finds to its corpus folder: it works on a copy, so
+# that the tree's own inputs stay as committed.
 corpus=build/fuzz/corpus/readers
-artifacts=build/fuzz/artifacts/
-mkdir -p "$corpus" "$artifacts"
-# Seeds: the texts the panels compose, and a few that stop early.
-for seed in 47E2 470E1 01E0 99E9 999E9 4.7 .47 47. .001 E5 1.2.3 12a34; do
-  printf '%s' "$seed" > "$corpus/seed_$seed"
-done
+rm -rf "$corpus"
+mkdir -p "$corpus" build/fuzz/artifacts
+cp fuzz/corpus/readers/* "$corpus"/
+artifacts=$(mktemp -d build/fuzz/artifacts/run.XXXXXX)
 
-build/fuzz/fuzz/fuzz_readers \
+target=build/fuzz/fuzz/fuzz_readers
+rc=0
+"$target" \
   -max_total_time="$seconds" \
   -dict=fuzz/readers.dict \
-  -artifact_prefix="$artifacts" \
+  -artifact_prefix="$artifacts/" \
   -print_final_stats=1 \
-  "$corpus"
+  "$corpus" || rc=$?
+if [ "$rc" -eq 0 ]; then
+  rmdir "$artifacts"
+  exit 0
+fi
+
+found=0
+for input in "$artifacts"/*; do
+  [ -f "$input" ] || continue
+  found=1
+  echo "fuzz_readers failed on $input:" >&2
+  printf '  as text:   ' >&2
+  cat -v "$input" >&2
+  printf '\n  as Base64: %s\n' "$(base64 -w0 "$input")" >&2
+  echo "  reproduce: $target $input" >&2
+  echo "  once mended, keep it as a seed: cp $input fuzz/corpus/readers/" >&2
+done
+[ "$found" -eq 1 ] || echo "fuzz_readers failed (exit status $rc) and kept no input" >&2
+exit "$rc"

@@ -238,6 +238,44 @@ TEST(NumTxtTest, RandomValuesBelowAThousandStayPlainDecimals)
     }
 }
 
+// Texts read and written again, where the fifteen digits of the text read and
+// those of the double it reads as round apart: the answer is the double's own
+// exact value rounded. The expected texts come from exact decimal arithmetic on
+// each double (1.00000000000013489860278749196291 reads as
+// 1.000000000000135003119794419…, which rounds up, not down).
+struct RereadCase
+{
+    std::string_view read;
+    std::string_view written;
+};
+
+void PrintTo(const RereadCase& c, std::ostream* os)
+{
+    *os << c.read;
+}
+
+class NumTxtRereadTest : public ::testing::TestWithParam<RereadCase>
+{
+};
+
+TEST_P(NumTxtRereadTest, RoundsTheExactValueOfTheDoubleRead)
+{
+    EXPECT_EQ(NUM_TXT(DEC_VAL(GetParam().read)), GetParam().written);
+    EXPECT_EQ(NUM_TXT(CODE_VAL(GetParam().read)), GetParam().written);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RoundingEdges, NumTxtRereadTest, ::testing::Values(
+    // The text lies below the half, its double above it.
+    RereadCase{"1.00000000000013489860278749196291", "1.00000000000014"},
+    RereadCase{"1.000000000000125", "1.00000000000013"},
+    // The text lies on or above the half, its double below it.
+    RereadCase{"9.999999999999995", "9.99999999999999"},
+    RereadCase{"123.4567890123455", "123.456789012345"},
+    // The double lies a hair below the text: cutting it off would drop a unit.
+    RereadCase{"0.00123456789012345", "0.00123456789012345"}));
+// clang-format on
+
 TEST(NumTxtTest, DigitValuesBecomeOneCharacter)
 {
     for (int d = 0; d <= 9; ++d)

@@ -10,6 +10,7 @@
 #include "e_series.h"
 #include "exact_value.h"
 #include "fake_panel_view.h"
+#include "hint_words.h"
 #include "notations.h"
 #include "spoken_text.h"
 
@@ -348,10 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the capacitor code of 1.0 to 9.9ｐＦ ends in 9, for ×0.1
         HintCase{"black_yellow_black_green_pf", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑",
                  "黒0・黄4・黒×1 = 4ｐＦ\n"
-                 "E系列：該当なし（読み取りを確認してください）\n"
+                 "E系列：該当なし（10ｐＦ 未満は 0.1ｐＦ 刻みで作られます）\n"
                  "第１色に黒は使いません\n"
                  "許容差 ±0.5ｐＦ：3.5ｐＦ 〜 4.5ｐＦ\n"
-                 "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ\n"
                  "コンデンサの表示：409"},
         HintCase{"yellow_violet_black_pf", Panel::FourBandFarads, {"黄 4", "紫 7", "黒 0"}, "",
                  "黄4・紫7・黒×1 = 47ｐＦ\n"
@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The tolerance line, or the empty text for none.
 std::string rangeOf(const std::string& hint)
 {
-    const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+    const std::vector<std::string> lines = linesStarting(hint, hint_words::kRangeLine);
     return lines.empty() ? std::string() : lines.front();
 }
 
@@ -552,7 +552,7 @@ TEST(HintLifeTest, TypingIntoTheAnswerBoxRemovesTheHintUntilTheNextAnswer)
 
     panels.four.AR_SUM_Click();
     EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR)), "許容差 ±1％：990Ω 〜 1.01KΩ");
-    EXPECT_EQ(linesStarting(view.hint(Control::ANS_AR), "逆から読むと："),
+    EXPECT_EQ(linesStarting(view.hint(Control::ANS_AR), hint_words::kOtherEndLine),
               std::vector<std::string>{"逆から読むと：12Ω（E12、E24、E192）"});
 
     pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
@@ -586,7 +586,7 @@ TEST(HintLifeTest, FiveBandHintFollowsTolerancePicksAndGoesWithItsAnswer)
     pickBands(panels, Panel::FiveBand, {"茶 1", "黒 0", "黒 0", "赤 2"});
     panels.five.AR5_SUM_Click();
     const auto otherEnd = [&] {
-        return linesStarting(view.hint(Control::ANS_AR5), "逆から読むと：");
+        return linesStarting(view.hint(Control::ANS_AR5), hint_words::kOtherEndLine);
     };
     EXPECT_EQ(rangeOf(view.hint(Control::ANS_AR5)), "");
     EXPECT_TRUE(otherEnd().empty());
@@ -729,7 +729,7 @@ protected:
     void check(const std::string& hint, const std::string& answer, const ToleranceColour& row,
                Measure measure)
     {
-        const std::vector<std::string> lines = linesStarting(hint, "許容差 ");
+        const std::vector<std::string> lines = linesStarting(hint, hint_words::kRangeLine);
         const Normal value = parseValue(answer);
         if (value.first == 0) {
             EXPECT_TRUE(lines.empty()) << hint;
@@ -885,9 +885,9 @@ protected:
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(lines[0].ends_with(" = " + answer) || lines[0].ends_with(" → " + answer));
 
-        for (const std::string& line : linesStarting(hint.text, "色帯：")) {
+        for (const std::string& line : linesStarting(hint.text, hint_words::kBandsLine)) {
             for (const std::string& item :
-                 split(line.substr(std::string_view("色帯：").size()), "／")) {
+                 split(line.substr(hint_words::kBandsLine.size()), hint_words::kMarkingSeparator)) {
                 const bool four = item.starts_with("4本帯 ");
                 ASSERT_TRUE(four || item.starts_with("5本帯 ")) << item;
                 const Panel panel = four ? Panel::FourBandOhms : Panel::FiveBand;
@@ -901,9 +901,9 @@ protected:
                 EXPECT_EQ(parseValue(enter(panel, picks)), value) << item;
             }
         }
-        for (const std::string& line : linesStarting(hint.text, "チップ表示：")) {
+        for (const std::string& line : linesStarting(hint.text, hint_words::kChipsLine)) {
             for (const std::string& item :
-                 split(line.substr(std::string_view("チップ表示：").size()), "／")) {
+                 split(line.substr(hint_words::kChipsLine.size()), hint_words::kMarkingSeparator)) {
                 if (item.starts_with("EIA-96 ")) {
                     EXPECT_EQ(readEia96(item.substr(7)), value) << item;
                     continue;
@@ -914,15 +914,16 @@ protected:
         }
         if (answer.ends_with("Ｆ")) {
             const auto code = everyCapacitorCode().find(value);
-            EXPECT_EQ(linesStarting(hint.text, "コンデンサの表示："),
+            EXPECT_EQ(linesStarting(hint.text, hint_words::kCapacitorCodeLine),
                       code == everyCapacitorCode().end()
                           ? std::vector<std::string>{}
-                          : std::vector<std::string>{"コンデンサの表示：" + code->second});
+                          : std::vector<std::string>{std::string(hint_words::kCapacitorCodeLine) +
+                                                     code->second});
             checkConversions(hint.text, answer, value);
         }
-        for (const std::string& line : linesStarting(hint.text, "通常は ")) {
-            const std::size_t from = std::string_view("通常は ").size();
-            const std::string usual = line.substr(from, line.find(" と表示します") - from);
+        for (const std::string& line : linesStarting(hint.text, hint_words::kUsualLine)) {
+            const std::size_t from = hint_words::kUsualLine.size();
+            const std::string usual = line.substr(from, line.find(hint_words::kUsualEnd) - from);
             const std::vector<std::string> colours = split(usual, "・");
             if (colours.size() == 1) {
                 EXPECT_NE(usual.front(), '0') << line;
@@ -938,7 +939,9 @@ protected:
                       value)
                 << line;
         }
-        for (std::string_view symbol : {"Ω", "Ｆ", "±", "％", "〜", "×", "→", "・", "／"})
+        // nor the marks a speech server names aloud at its usual punctuation level
+        for (std::string_view symbol : {"Ω", "Ｆ", "±", "％", "〜", "×", "→", "・", "／", "、",
+                                        "：", "（", "）", "-", "=", "。"})
             EXPECT_EQ(hint.spoken.find(symbol), std::string::npos) << symbol << "\n" << hint.spoken;
     }
 
@@ -1088,10 +1091,10 @@ struct RuleCase
     std::string_view name;
     Panel panel;
     std::vector<std::string_view> picks;
-    std::string_view tolerance; // AR_RANK2 or AR5_RANK2; empty for none
-    std::string_view rank;      // AR_RANK1; empty for none
-    std::string_view nearest;   // the nearest-values line; empty: none
-    std::vector<std::string_view> misreadings;
+    std::string_view tolerance;                // AR_RANK2 or AR5_RANK2; empty for none
+    std::string_view rank;                     // AR_RANK1; empty for none
+    std::string_view nearest;                  // the nearest-values line; empty: none
+    std::vector<std::string_view> misreadings; // the misreading lines after their head
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os)
@@ -1113,8 +1116,11 @@ TEST_P(ReadingRuleTest, OnlyWhenTheValueIsNotInItsSeries)
             found.push_back(line);
     EXPECT_EQ(found, c.nearest.empty() ? std::vector<std::string>{}
                                        : std::vector<std::string>{std::string(c.nearest)});
-    const std::vector<std::string> misreadings = linesStarting(hint, "読み違いの可能性：");
-    EXPECT_EQ(misreadings, std::vector<std::string>(c.misreadings.begin(), c.misreadings.end()));
+    const std::vector<std::string> misreadings = linesStarting(hint, hint_words::kMisreadingLine);
+    std::vector<std::string> expected;
+    for (const std::string_view misreading : c.misreadings)
+        expected.push_back(std::string(hint_words::kMisreadingLine) + std::string(misreading));
+    EXPECT_EQ(misreadings, expected);
 }
 
 // clang-format off
@@ -1123,26 +1129,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"grey_for_white_gives_e12", Panel::FourBandOhms, {"橙 3", "灰 8", "赤 2"}, "金", "",
                  "許容差±5％で使う E24 系列にない値：近いのは 3.6KΩ と 3.9KΩ",
-                 {"読み違いの可能性：第２色が白なら 3.9KΩ（E12、E24）"}},
+                 {"第２色が白なら 3.9KΩ（E12、E24）"}},
         RuleCase{"red_for_brown_in_the_first_band", Panel::FourBandOhms, {"赤 2", "灰 8", "赤 2"}, "", "",
                  "4本帯で通例の E24 系列にない値：近いのは 2.7KΩ と 3KΩ",
-                 {"読み違いの可能性：第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
+                 {"第１色が茶なら 1.8KΩ（E12、E24、E192）"}},
         RuleCase{"blue_for_violet_under_poor_light", Panel::FourBandOhms, {"紫 7", "赤 2", "赤 2"}, "金", "",
                  "許容差±5％で使う E24 系列にない値：近いのは 6.8KΩ と 7.5KΩ",
-                 {"読み違いの可能性：第１色が青なら 6.2KΩ（E24）"}},
+                 {"第１色が青なら 6.2KΩ（E24）"}},
         // the commonest pair of green-weak colour vision
         RuleCase{"brown_for_green", Panel::FourBandOhms, {"緑 5", "緑 5", "赤 2"}, "金", "",
                  "許容差±5％で使う E24 系列にない値：近いのは 5.1KΩ と 5.6KΩ",
-                 {"読み違いの可能性：第１色が茶なら 1.5KΩ（E6、E12、E24、E96、E192）",
-                  "読み違いの可能性：第２色が茶なら 5.1KΩ（E24）"}},
+                 {"第１色が茶なら 1.5KΩ（E6、E12、E24、E96、E192）",
+                  "第２色が茶なら 5.1KΩ（E24）"}},
         RuleCase{"no_confusable_colour", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "",
                  "4本帯で通例の E24 系列にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
         RuleCase{"in_its_series_nothing_more", Panel::FourBandOhms, {"茶 1", "灰 8", "赤 2"}, "金", "", "", {}},
         RuleCase{"e12_value_with_silver", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "銀", "", "", {}},
         RuleCase{"e24_value_with_silver", Panel::FourBandOhms, {"茶 1", "茶 1", "赤 2"}, "銀", "",
                  "許容差±10％で使う E12 系列にない値：近いのは 1KΩ と 1.2KΩ",
-                 {"読み違いの可能性：第２色が緑なら 1.5KΩ（E6、E12、E24、E96、E192）",
-                  "読み違いの可能性：第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
+                 {"第２色が緑なら 1.5KΩ（E6、E12、E24、E96、E192）",
+                  "第２色が赤なら 1.2KΩ（E12、E24、E192）"}},
         // E24 values are made at the tighter tolerances too
         RuleCase{"e24_value_at_one_percent", Panel::FourBandOhms, {"黄 4", "紫 7", "赤 2"}, "茶", "", "", {}},
         RuleCase{"e24_value_at_two_percent", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "赤", "", "", {}},
@@ -1157,9 +1163,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"e96_value_fine_without_tolerance", Panel::FiveBand, {"赤 2", "茶 1", "緑 5", "茶 1"}, "", "", "", {}},
         RuleCase{"coarsest_series_first", Panel::FiveBand, {"茶 1", "茶 1", "赤 2", "黒 0"}, "緑", "",
                  "許容差±0.5％で使う E192・E24 系列にない値：近いのは 111Ω と 113Ω",
-                 {"読み違いの可能性：第３色が橙なら 113Ω（E96、E192）",
-                  "読み違いの可能性：第２色が緑なら 152Ω（E192）",
-                  "読み違いの可能性：第３色が茶なら 111Ω（E192）"}},
+                 {"第３色が橙なら 113Ω（E96、E192）",
+                  "第２色が緑なら 152Ω（E192）",
+                  "第３色が茶なら 111Ω（E192）"}},
         RuleCase{"next_decade_above", Panel::FiveBand, {"白 9", "白 9", "白 9", "黒 0"}, "", "",
                  "5本帯で通例の E96・E24 系列にない値：近いのは 976Ω と 1KΩ", {}},
         RuleCase{"rank_letter_j", Panel::FourBandFarads, {"黄 4", "黄 4", "赤 2"}, "", "金、黒",
@@ -1171,8 +1177,17 @@ INSTANTIATE_TEST_SUITE_P(
         // a capacitor's rank says nothing of a resistance
         RuleCase{"rank_picks_no_series_for_a_resistance", Panel::FourBandOhms, {"黄 4", "黄 4", "赤 2"}, "", "黒、茶",
                  "4本帯で通例の E24 系列にない値：近いのは 4.3KΩ と 4.7KΩ", {}},
-        RuleCase{"picofarads_below_ten_take_the_usual_series", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑", "",
-                 "4本帯で通例の E24 系列にない値：近いのは 3.9ｐＦ と 4.3ｐＦ", {}},
+        // below 10ｐＦ every tenth of a picofarad is made, whatever the tolerance or rank
+        RuleCase{"picofarads_below_ten_in_tenth_steps", Panel::FourBandFarads, {"黒 0", "黄 4", "黒 0"}, "緑", "", "", {}},
+        RuleCase{"picofarads_below_ten_at_a_percentage", Panel::FourBandFarads, {"黒 0", "白 9", "黒 0"}, "茶", "", "", {}},
+        RuleCase{"picofarads_below_ten_with_a_rank", Panel::FourBandFarads, {"黒 0", "紫 7", "黒 0"}, "", "金、黒", "", {}},
+        RuleCase{"picofarads_below_ten_without_tolerance", Panel::FourBandFarads, {"黒 0", "灰 8", "黒 0"}, "", "", "", {}},
+        // from 10ｐＦ up the series decide again, and ohms never go by picofarad steps
+        RuleCase{"picofarads_from_ten_take_the_usual_series", Panel::FourBandFarads, {"茶 1", "黄 4", "黒 0"}, "", "",
+                 "4本帯で通例の E24 系列にない値：近いのは 13ｐＦ と 15ｐＦ",
+                 {"第１色が赤なら 24ｐＦ（E24、E192）"}},
+        RuleCase{"ohms_below_ten_take_the_usual_series", Panel::FourBandOhms, {"黒 0", "黄 4", "黒 0"}, "", "",
+                 "4本帯で通例の E24 系列にない値：近いのは 3.9Ω と 4.3Ω", {}},
         RuleCase{"zero_ohm_jumper", Panel::FourBandOhms, {"黒 0", "黒 0", "黒 0"}, "金", "", "", {}},
         RuleCase{"three_char_chip", Panel::ThreeChar, {"1", "R", "4"}, "", "",
                  "3桁表示で通例の E24 系列にない値：近いのは 1.3Ω と 1.5Ω", {}},
@@ -1182,8 +1197,10 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 // Which reading is likelier: the one of a standard value when the other is
-// none, whatever series holds it, and nothing to say when both or neither are
-// standard. The other end comes only where it reads another value.
+// none, each judged as the series line judges it, by the series its own
+// tolerance band calls for (the tolerance band of the other end is the first
+// band), with E24 beside the finer ones; nothing to say when both or neither
+// are standard. The other end comes only where it reads another value.
 class OtherEndTest : public ::testing::TestWithParam<HintCase>
 {
 };
@@ -1192,8 +1209,9 @@ TEST_P(OtherEndTest, TheStandardReadingIsLikelier)
 {
     const HintCase& c = GetParam();
     const std::string hint = hintOf(c, true).text;
-    std::vector<std::string> found = linesStarting(hint, "逆から読むと：");
-    for (const std::string_view likelier : {"この向きの読みが有力です", "逆から読むほうが有力です"})
+    std::vector<std::string> found = linesStarting(hint, hint_words::kOtherEndLine);
+    for (const std::string_view likelier :
+         {hint_words::kThisWayLikelier, hint_words::kOtherWayLikelier})
         for (const std::string& line : linesStarting(hint, likelier))
             found.push_back(line);
     std::string joinedLines;
@@ -1219,6 +1237,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "逆から読むと：71Ω（E系列に該当なし）"},
         HintCase{"five_bands_this_way_in_one_series", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "黒 0"}, "紫",
                  "逆から読むと：701Ω（E系列に該当なし）\nこの向きの読みが有力です"},
+        // 53Ω at ±1 % is in E192 alone, which ±1 % does not call for; 10KΩ
+        // from the other end is standard at ±0.5 %
+        HintCase{"this_way_only_in_a_finer_series", Panel::FourBandOhms, {"緑 5", "橙 3", "黒 0"}, "茶",
+                 "逆から読むと：10KΩ（E3、E6、E12、E24、E48、E96、E192）\n逆から読むほうが有力です"},
+        HintCase{"five_bands_this_way_only_in_a_finer_series", Panel::FiveBand, {"茶 1", "黒 0", "茶 1", "赤 2"}, "茶",
+                 "逆から読むと：121Ω（E48、E96、E192）\n逆から読むほうが有力です"},
+        // 530MΩ is in E192 but not standard at ±1 %, 17KΩ in no series
+        HintCase{"neither_standard_for_its_tolerance", Panel::FourBandOhms, {"緑 5", "橙 3", "紫 7"}, "茶",
+                 "逆から読むと：17KΩ（E系列に該当なし）"},
+        // 2.1MΩ is in E96, but its tolerance band, the red first band, calls for E48
+        HintCase{"other_end_judged_by_its_own_tolerance", Panel::FourBandOhms, {"赤 2", "緑 5", "茶 1"}, "赤",
+                 "逆から読むと：2.1MΩ（E96、E192）"},
         HintCase{"same_value_from_both_ends", Panel::FourBandOhms, {"茶 1", "赤 2", "赤 2"}, "茶", ""},
         HintCase{"five_bands_same_value", Panel::FiveBand, {"茶 1", "赤 2", "黒 0", "赤 2"}, "茶", ""}),
     [](const auto& info) { return std::string(info.param.name); });
