@@ -78,7 +78,7 @@ for attempt in 1 2; do
         fail "wineboot -i hung twice while making the prefix $WINEPREFIX (its output above)"
     fi
     rm -rf "$WINEPREFIX"
-    mkdir "$WINEPREFIX"
+    mkdir -m 700 "$WINEPREFIX"
     say "making the prefix once more"
 done
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true

@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# The stubs' bodies are bash in single quotes, expanded when a stub runs; the variables
+# are read by the tests, and fail by whichever calls it.
+# shellcheck disable=SC2016,SC2034,SC2317
 # SPDX-FileCopyrightText: 2026 The Pelquin developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later

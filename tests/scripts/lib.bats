@@ -1,5 +1,8 @@
 #!/usr/bin/env bats
 # shellcheck shell=bats
+# The stubs' bodies are bash in single quotes, expanded when a stub runs; the variables
+# come from common.bash, from the scripts tested and from bats' run.
+# shellcheck disable=SC2016,SC2030,SC2031,SC2034,SC2154
 # SPDX-FileCopyrightText: 2026 The Pelquin developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -184,7 +187,6 @@ printf "xwininfo: Window id: %s \"Pelquin\"\n\n  Map State: IsViewable\n" "$2"'
     run --separate-stderr wait_for_window '^Pelquin$' 1
     assert_failure 1
     assert_output ''
-    # shellcheck disable=SC2154 # set by run --separate-stderr
     assert_equal "$stderr" "tested: xdotool search --name '^Pelquin\$', its last try, said:
   Error: Cannot open display :99
   Failed creating new xdo instance."
