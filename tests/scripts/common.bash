@@ -10,7 +10,10 @@
 # small programs in a folder of the test's own, first on PATH, that stand in for xdotool,
 # Wine, apt-get and the like and write what they were asked into $calls.
 
-bats_require_minimum_version 1.5.0
+bats_require_minimum_version 1.7.0
+# A helper whose wait never ends fails its test instead of stopping the run (bats ends the
+# test's processes with ps or pkill, from procps).
+: "${BATS_TEST_TIMEOUT:=60}"
 bats_load_library bats-support
 bats_load_library bats-assert
 bats_load_library bats-file

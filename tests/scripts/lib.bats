@@ -337,8 +337,9 @@ stub_wineserver() {
     assert_failure 1
     assert_output "tested: FAILED: a wineserver of $WINEPREFIX still runs after every program ended"
 
+    rm -f "$socket"
     stub_short_timeout
-    stub wineserver '[ "$1" != -w ] || exec '"$real_sleep"' 30'
+    stub wineserver '[ "$1" != -w ] || exec '"$real_sleep"' 10'
     run wine_wait
     assert_failure 1
     assert_output "tested: FAILED: the Windows programs of $WINEPREFIX still ran after 180 s (wineserver -w)"
