@@ -172,7 +172,17 @@ poll_until() {
     "$@"
 }
 
-window_hidden() { ! window_shown "$1"; }
+# Whether the window with the id WINDOW is gone or hidden. Fails the script, with
+# xwininfo's words, when xwininfo cannot tell (it cannot reach the display, say).
+window_hidden() {
+    local info rc=0
+    info=$(xwininfo -id "$1" 2>&1) || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        grep -q 'No such window\|BadWindow' <<<"$info" && return 0
+        fail "xwininfo -id $1 failed: $info"
+    fi
+    ! grep -q 'Map State: IsViewable' <<<"$info"
+}
 
 # Waits up to SECONDS for the window with the id WINDOW to be gone or hidden. Returns 1
 # when it still shows.

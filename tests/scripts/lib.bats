@@ -216,6 +216,13 @@ printf "xwininfo: Window id: %s \"Pelquin\"\n\n  Map State: IsViewable\n" "$2"'
     done
 }
 
+@test "window_hidden fails with xwininfo's words when xwininfo cannot reach the display" {
+    stub xwininfo 'echo "xwininfo: error: unable to open display \":99\"" >&2; exit 1'
+    run wait_until_hidden 0x400007 5
+    assert_failure 1
+    assert_output 'tested: FAILED: xwininfo -id 0x400007 failed: xwininfo: error: unable to open display ":99"'
+}
+
 @test "poll_until tries every tenth of a second for its whole time" {
     stub_sleep_away
     local seconds
