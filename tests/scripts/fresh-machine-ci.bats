@@ -56,9 +56,9 @@ section() { sed -n "/^---- $1/,/^---- /p" | sed '1d;/^---- /d'; }
 # fails; each writes to both its standard output and its standard error.
 stub_clone() {
     local clone=$root/root/pelquin
-    printf '#!/bin/bash\ncase $1 in\nlinux) cat "%s"; echo "from standard error" >&2; exit 2 ;;\nwindows) echo "==== all Windows tests passed" ;;\nesac\n' \
+    printf '#!/bin/bash\ncase $1 in\nlinux) cat %q; echo "from standard error" >&2; exit 2 ;;\nwindows) echo "==== all Windows tests passed" ;;\nesac\n' \
         "$fixtures/part-linux.log" >"$clone/scripts/test.sh"
-    printf '#!/bin/bash\ncat "%s"; echo "xvfb-session.sh: Xvfb did not start:" >&2; exit 1\n' \
+    printf '#!/bin/bash\ncat %q; echo "xvfb-session.sh: Xvfb did not start:" >&2; exit 1\n' \
         "$fixtures/part-windows.log" >"$clone/scripts/xvfb-session.sh"
     chmod +x "$clone/scripts/test.sh" "$clone/scripts/xvfb-session.sh"
 }
