@@ -7,7 +7,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/deps.sh GROUP...   groups: build ui package test windows winqt winpkg
+# Usage: scripts/deps.sh GROUP...   groups: build ui package test scripts windows winqt winpkg
 # Uses sudo when not run as root. Installs nothing that is already there.
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
@@ -17,6 +17,8 @@ pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev"
 pkgs_package="dpkg-dev file"
 pkgs_test="clang-format-19 shellcheck libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
+# The scripts' own tests (tests/scripts, scripts/test.sh scripts).
+pkgs_scripts="bats bats-assert bats-support bats-file procps"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.

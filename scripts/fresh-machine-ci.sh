@@ -45,7 +45,7 @@ clone=/root/pelquin # where the clone goes in the chroot: root's home, as a user
 logs=$(cd "$(dirname "$0")/.." && pwd)/build/fresh-machine-logs
 
 # shellcheck source=scripts/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 say() { printf '\n#### fresh machine %s: %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 fail() {
     printf '\n#### fresh machine: FAILED: %s\n' "$*" >&2
@@ -99,6 +99,34 @@ digest() {
         tail -n 40 || true
     echo "---- the last 25 lines:"
     tail -n 25 "$log"
+}
+
+# Runs PART in the chroot (through in_chroot) and keeps its output in
+# $logs/SUITE-PART.log; adds its outcome to results and, when it failed, sets failed and
+# adds its digest to $logs/failures.txt.
+results=()
+failed=0
+run_part() {
+    local part=$1 command start log rc
+    case $part in
+    linux | windows) command="scripts/test.sh $part" ;;
+    run) command="scripts/xvfb-session.sh scripts/fresh-machine-ci.sh --window-check" ;;
+    esac
+    say "$part, in the chroot: cd ~/pelquin && $command"
+    start=$(date +%s)
+    log=$logs/$suite-$part.log
+    # Its output is kept too, by a tee in the chroot, which has ended when the part has.
+    rc=0
+    in_chroot /bin/bash -c "set -o pipefail; cd ~/pelquin && $command 2>&1 | tee ~/part.log" ||
+        rc=$?
+    cp "$root/root/part.log" "$log" || true
+    if [ "$rc" -eq 0 ]; then
+        results+=("$part: passed in $(($(date +%s) - start)) s")
+    else
+        results+=("$part: FAILED after $(($(date +%s) - start)) s ($command)")
+        failed=1
+        digest "$log" "$suite, $part: FAILED ($command)" >>"$logs/failures.txt"
+    fi
 }
 
 # Runs a command in a mount and PID namespace of its own, in the background so that a
@@ -202,27 +230,11 @@ inside() {
         return "$rc"
     }
 
-    local part command start log rc results=() failed=0
+    local part
+    results=()
+    failed=0
     for part in "${parts[@]}"; do
-        case $part in
-        linux | windows) command="scripts/test.sh $part" ;;
-        run) command="scripts/xvfb-session.sh scripts/fresh-machine-ci.sh --window-check" ;;
-        esac
-        say "$part, in the chroot: cd ~/pelquin && $command"
-        start=$(date +%s)
-        log=$logs/$suite-$part.log
-        # Its output is kept too, by a tee in the chroot, which has ended when the part has.
-        rc=0
-        in_chroot /bin/bash -c "set -o pipefail; cd ~/pelquin && $command 2>&1 | tee ~/part.log" ||
-            rc=$?
-        cp "$root/root/part.log" "$log" || true
-        if [ "$rc" -eq 0 ]; then
-            results+=("$part: passed in $(($(date +%s) - start)) s")
-        else
-            results+=("$part: FAILED after $(($(date +%s) - start)) s ($command)")
-            failed=1
-            digest "$log" "$suite, $part: FAILED ($command)" >>"$logs/failures.txt"
-        fi
+        run_part "$part"
     done
     say "on a fresh $suite:"
     printf '  %s\n' "${results[@]}"
@@ -371,6 +383,11 @@ main() {
 
     run_isolated "$src/scripts/fresh-machine-ci.sh" --inside "$suite" "${parts[@]}"
 }
+
+# Sourced (by the scripts' tests), it only defines its functions.
+if [ "${BASH_SOURCE[0]}" != "$0" ]; then
+    return 0
+fi
 
 # One block, read whole before it runs: a run goes on as it began when the file changes.
 {

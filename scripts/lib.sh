@@ -67,8 +67,8 @@ apt_get() {
 # "signed-by=/usr/share/keyrings/debian-archive-keyring.gpg", empty when there are
 # none), the URI, the suite and the components.
 apt_sources() {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    local f etc=${pelquin_apt_etc:-/etc/apt} # another folder only for the scripts' tests
+    for f in "$etc/sources.list" "$etc"/sources.list.d/*.list; do
         [ -f "$f" ] || continue
         awk '$1 == "deb" {
                  i = 2; options = ""
@@ -86,7 +86,7 @@ apt_sources() {
                  if (uri != "" && suite != "") print options "\t" uri "\t" suite "\t" components
              }' "$f"
     done
-    for f in /etc/apt/sources.list.d/*.sources; do
+    for f in "$etc"/sources.list.d/*.sources; do
         [ -f "$f" ] || continue
         awk 'function trim(s) { gsub(/[ \t]+/, " ", s); sub(/^ /, "", s); sub(/ $/, "", s); return s }
              function option(name, field,   v) {
@@ -118,17 +118,26 @@ apt_sources() {
 
 # Waits up to SECONDS for a viewable window whose name matches the regular expression
 # NAME and prints its id. Gives up at once when PID, if given, has ended. Returns 1
-# when no such window came.
+# when no such window came, after showing what xdotool's last search said on its
+# standard error, if anything (it cannot reach the display, say).
 wait_for_window() {
-    local name=$1 seconds=$2 pid=${3:-} window tenths
+    local name=$1 seconds=$2 pid=${3:-} window tenths err
+    err=$(mktemp "${TMPDIR:-/tmp}/pelquin-xdotool.XXXXXX")
     for ((tenths = 0; ; tenths++)); do
-        window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+        window=$(xdotool search --onlyvisible --name "$name" 2>"$err" | head -n 1) || true
         if [ -n "$window" ]; then
+            rm -f "$err"
             printf '%s\n' "$window"
             return 0
         fi
-        [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
-        [ "$tenths" -lt $((seconds * 10)) ] || return 1
+        if { [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; } || [ "$tenths" -ge $((seconds * 10)) ]; then
+            if [ -s "$err" ]; then
+                say "xdotool search --name '$name', its last try, said:"
+                sed 's/^/  /' "$err" >&2
+            fi
+            rm -f "$err"
+            return 1
+        fi
         sleep 0.1
     done
 }
@@ -163,7 +172,17 @@ poll_until() {
     "$@"
 }
 
-window_hidden() { ! window_shown "$1"; }
+# Whether the window with the id WINDOW is gone or hidden. Fails the script, with
+# xwininfo's words, when xwininfo cannot tell (it cannot reach the display, say).
+window_hidden() {
+    local info rc=0
+    info=$(xwininfo -id "$1" 2>&1) || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        grep -q 'No such window\|BadWindow' <<<"$info" && return 0
+        fail "xwininfo -id $1 failed: $info"
+    fi
+    ! grep -q 'Map State: IsViewable' <<<"$info"
+}
 
 # Waits up to SECONDS for the window with the id WINDOW to be gone or hidden. Returns 1
 # when it still shows.
@@ -176,10 +195,10 @@ wait_until_hidden() { poll_until "$2" window_hidden "$1"; }
 # and goes, as on Windows, nowhere in particular. Fails unless the window has gone
 # within 30 s.
 press_to_close() {
-    local window=$1 key=$2
+    local window=$1 key=$2 err
     xdotool keydown --window "$window" "$key" || fail "the press of $key did not reach window $window"
-    if ! xdotool keyup --window "$window" "$key" 2>/dev/null && window_shown "$window"; then
-        fail "the release of $key did not reach window $window, which is still there"
+    if ! err=$(xdotool keyup --window "$window" "$key" 2>&1) && window_shown "$window"; then
+        fail "the release of $key did not reach window $window, which is still there (xdotool: ${err:-no message})"
     fi
     wait_until_hidden "$window" 30 || fail "window $window still shows 30 s after $key"
 }
@@ -203,18 +222,29 @@ wine_settings() {
 # written out) and starts a server of its own. `wineserver -w` returns once the server
 # has let go of its lock, which it holds until its process ends, after it has removed its
 # socket; a socket of the prefix that is still there belongs to a server that another
-# program has just started, and is waited for as well, up to 60 s.
+# program has just started, and is waited for as well, up to 60 s. A program that has not
+# ended within 180 s (an uninstaller's copy of itself takes a few) fails the script.
 wine_wait() {
     local socket tenths
-    wineserver -w
+    wine_server_wait
     socket=$(printf 'server-%x-%x/socket' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
     for ((tenths = 0; tenths < 600; tenths++)); do
         compgen -G "/tmp/wine-*/$socket" >/dev/null || compgen -G "/tmp/.wine-$(id -u)/$socket" >/dev/null ||
             return 0
         sleep 0.1
-        wineserver -w
+        wine_server_wait
     done
     fail "a wineserver of $WINEPREFIX still runs after every program ended"
+}
+
+wine_server_wait() {
+    local rc=0
+    timeout 180 wineserver -w || rc=$?
+    case $rc in
+    0) ;;
+    124) fail "the Windows programs of $WINEPREFIX still ran after 180 s (wineserver -w)" ;;
+    *) fail "wineserver -w failed with status $rc for $WINEPREFIX" ;;
+    esac
 }
 
 # Runs COMMAND, which runs a Windows program (`wine PROGRAM`, `timeout 120 wine PROGRAM`),

@@ -9,7 +9,8 @@
 # warnings as errors, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer and once more built by Clang, a bounded fuzzing run of the number readers, the Windows
 # build under Wine, the Windows installer and zip under Wine, and one short pass of the benchmarks.
-# Usage: scripts/test.sh [linux|windows]   all of it, or only the Linux or only the Windows stages
+# Usage: scripts/test.sh [linux|windows|scripts]   all of it, only the Linux or only the
+# Windows stages, or only the scripts' own tests (no build; they also run early in the others)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -27,9 +28,21 @@ stage() {
 
 part=${1:-all}
 case $part in
-all | linux | windows) ;;
-*) fail "usage: scripts/test.sh [linux|windows]" ;;
+all | linux | windows | scripts) ;;
+*) fail "usage: scripts/test.sh [linux|windows|scripts]" ;;
 esac
+
+# The scripts' own tests: their helpers, the sessions and the CI's logs, against stubs.
+scripts_stage() {
+    step "the scripts' own tests (bats, tests/scripts)"
+    bats tests/scripts
+}
+if [ "$part" = scripts ]; then
+    step "packages"
+    scripts/deps.sh scripts
+    scripts_stage
+    exit 0
+fi
 
 windows_stages() {
     stage "Windows build under Wine" scripts/windows-tests.sh
@@ -38,7 +51,7 @@ windows_stages() {
 }
 
 step "packages"
-scripts/deps.sh build ui test
+scripts/deps.sh build ui test scripts
 
 if [ "$part" = windows ]; then
     windows_stages
@@ -59,7 +72,9 @@ step "formatting (.clang-format, clang-format 19)"
 tree_files -name '*.cpp' -o -name '*.h' | xargs -0 clang-format-19 --dry-run --Werror
 
 step "shell scripts (shellcheck, its settings in .shellcheckrc)"
-tree_files -name '*.sh' -o -path ./.ci/run | xargs -0 shellcheck
+tree_files -name '*.sh' -o -name '*.bats' -o -name '*.bash' -o -path ./.ci/run | xargs -0 shellcheck
+
+scripts_stage
 
 step "licence and copyright of every file (reuse lint)"
 # On a copy of the tree's files: reuse leaves out what git ignores only in a git work tree

@@ -92,9 +92,12 @@ if ! mkdir -p "$entries" 2>/dev/null || [ ! -w "$entries" ]; then
     as_root chown "$(id -u):$(id -g)" "$cache" "$entries"
 fi
 
-# One build at a time; a second caller waits and then finds the entry made.
+# One build at a time; a second caller waits, up to an hour, and then finds the entry made.
 exec 9>"$entries/.lock"
-flock 9
+if ! flock -n 9; then
+    say "another build of Qt for Windows holds $entries/.lock: waiting up to an hour for it"
+    flock -w 3600 9 || fail "$entries/.lock is still held after an hour"
+fi
 if complete; then
     printf '%s\n' "$prefix"
     exit 0

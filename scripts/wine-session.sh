@@ -52,14 +52,35 @@ wine_settings
 # with Japanese and accented names: without a UTF-8 locale (none is set on a minimal
 # system) take the C library's own C.UTF-8.
 [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+boot_log=$(mktemp "${TMPDIR:-/tmp}/pelquin-wineboot.XXXXXX")
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$boot_log"
 }
 trap cleanup EXIT
 
 fc-list -q IPAPGothic || { echo "$0: no IPAPGothic font (package fonts-ipafont-gothic)" >&2; exit 1; }
-timeout 300 wineboot -i >/dev/null 2>&1
+# Makes the prefix. wineboot takes about 5 s here, with every core busy too; one that has
+# not finished in 120 s hangs (it once printed nothing for minutes): it is ended with
+# the prefix's programs and server, and the prefix is made once more from nothing.
+for attempt in 1 2; do
+    rc=0
+    timeout -k 10 120 wineboot -i >"$boot_log" 2>&1 || rc=$?
+    [ "$rc" -ne 0 ] || break
+    [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ] || {
+        cat "$boot_log" >&2
+        fail "wineboot -i failed with status $rc while making the prefix $WINEPREFIX (its output above)"
+    }
+    say "wineboot -i, making the prefix $WINEPREFIX, had not finished after 120 s; ending it"
+    wineserver -k >/dev/null 2>&1 || true
+    if [ "$attempt" -eq 2 ]; then
+        cat "$boot_log" >&2
+        fail "wineboot -i hung twice while making the prefix $WINEPREFIX (its output above)"
+    fi
+    rm -rf "$WINEPREFIX"
+    mkdir -m 700 "$WINEPREFIX"
+    say "making the prefix once more"
+done
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 # A LOGFONTW as a .reg file writes it: HEIGHT (negative: pixels at 96 dpi), WEIGHT and an
 # ASCII FACE, with DEFAULT_CHARSET, in little-endian bytes separated by commas.
@@ -98,8 +119,12 @@ settings=$WINEPREFIX/pelquin-session.reg
     echo '[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]'
     echo '"ThemeActive"="0"'
 } | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$settings"
-timeout 60 wine reg import "$(winepath -w "$settings")" >/dev/null 2>&1 ||
-    { echo "$0: the prefix's settings could not be imported" >&2; exit 1; }
+rc=0
+timeout 60 wine reg import "$(winepath -w "$settings")" >"$boot_log" 2>&1 || rc=$?
+if [ "$rc" -ne 0 ]; then
+    cat "$boot_log" >&2
+    fail "the prefix's settings could not be imported (wine reg import: status $rc$([ "$rc" -ne 124 ] || echo ", not done in 60 s"))"
+fi
 rm -f "$settings"
 wine_wait
 
