@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Pelquin developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "look.h"
+
+#include "appearance.h"
+#include "program_style.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelquin::ui {
+
+namespace {
+
+// Fusion's colours on a light desktop, which it builds from one grey face.
+QPalette fusionLightPalette()
+{
+    const QColor face(239, 239, 239);
+    const QColor light = face.lighter(150);
+    const QColor mid = face.darker(130);
+    const QColor dark = face.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor highlight(48, 140, 198);
+    const QColor disabledText(190, 190, 190);
+    QPalette palette(Qt::black, face, light, dark, mid, Qt::black, Qt::white);
+    palette.setBrush(QPalette::Midlight, mid.lighter(110));
+    palette.setBrush(QPalette::Button, face);
+    palette.setBrush(QPalette::Shadow, shadow);
+    palette.setBrush(QPalette::HighlightedText, Qt::white);
+    palette.setBrush(QPalette::BrightText, Qt::white);
+    palette.setBrush(QPalette::AlternateBase, QColor(247, 247, 247));
+    palette.setBrush(QPalette::ToolTipBase, QColor(255, 255, 220));
+    palette.setBrush(QPalette::ToolTipText, Qt::black);
+    palette.setBrush(QPalette::Link, Qt::blue);
+    palette.setBrush(QPalette::LinkVisited, Qt::magenta);
+    palette.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, face);
+    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setBrush(QPalette::Active, QPalette::Highlight, highlight);
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+    palette.setBrush(QPalette::PlaceholderText, placeholder);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    palette.setBrush(QPalette::Active, QPalette::Accent, highlight);
+    palette.setBrush(QPalette::Inactive, QPalette::Accent, highlight);
+    palette.setBrush(QPalette::Disabled, QPalette::Accent, QColor(145, 145, 145));
+#endif
+    return palette;
+}
+
+// The palette of the tooltip: its face and text in the tooltip colours, as a
+// desktop's theme gives it to the tooltip alone.
+QPalette tooltipPalette(const QPalette& light)
+{
+    QPalette tip = light;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor face = light.color(group, QPalette::ToolTipBase);
+        const QColor text = light.color(group, QPalette::ToolTipText);
+        tip.setColor(group, QPalette::Window, face);
+        tip.setColor(group, QPalette::WindowText, text);
+        tip.setColor(group, QPalette::Base, face);
+        tip.setColor(group, QPalette::Text, text);
+        tip.setColor(group, QPalette::Button, face);
+        tip.setColor(group, QPalette::ButtonText, text);
+    }
+    return tip;
+}
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+} // namespace
+
+QString baseStyleName()
+{
+    const std::string_view name = platform::baseStyleName();
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool usesSystemColours()
+{
+    static const bool asked = platform::highContrastRequested();
+    return asked;
+}
+
+QPalette lightPalette(const QString& baseStyle, const QPalette& system)
+{
+    if (baseStyle == QLatin1String("fusion"))
+        return fusionLightPalette();
+    return system;
+}
+
+void applyProgramLook()
+{
+    // Before the first window, so that every widget is made with it.
+    const QString base = baseStyleName();
+    QApplication::setStyle(new ProgramStyle(base));
+    if (usesSystemColours())
+        return;
+    // The desktop's theme may also give some classes of widget colours of
+    // their own (a dark menu, a dark tooltip); each gets the light ones.
+    const QPalette light = lightPalette(base, QApplication::palette());
+    QApplication::setPalette(light);
+    for (const char* kind :
+         {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QHeaderView",
+          "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox", "QMenu",
+          "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit", "QComboBox"})
+        QApplication::setPalette(light, kind);
+    QToolTip::setPalette(tooltipPalette(light));
+}
+
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor inkOn(const QColor& background, const QColor& wanted)
+{
+    constexpr double kReadable = 4.5;
+    for (const QColor& ink : {wanted, QColor(Qt::black), QColor(Qt::white)}) {
+        if (contrastRatio(ink, background) >= kReadable)
+            return ink;
+    }
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
+}
+
+} // namespace pelquin::ui
