@@ -26,7 +26,9 @@ QPalette fusionLightPalette()
     const QColor mid = face.darker(130);
     const QColor dark = face.darker(150);
     const QColor shadow = dark.darker(135);
-    const QColor highlight(48, 140, 198);
+    // Fusion's blue (48, 140, 198) made a little darker, so that a chosen
+    // item's white text stands out 4.5:1 on it.
+    const QColor highlight(42, 123, 173);
     const QColor disabledText(190, 190, 190);
     QPalette palette(Qt::black, face, light, dark, mid, Qt::black, Qt::white);
     palette.setBrush(QPalette::Midlight, mid.lighter(110));
