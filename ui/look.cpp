@@ -61,6 +61,43 @@ QPalette fusionLightPalette()
     return palette;
 }
 
+// Windows 10's own light colours, as the system gives them to a program when
+// no other colour scheme is chosen: white fields on a grey face.
+QPalette windowsLightPalette()
+{
+    const QColor face(240, 240, 240);
+    const QColor grayText(109, 109, 109);
+    QPalette palette(Qt::black, face, Qt::white, QColor(160, 160, 160), face.darker(150), Qt::black,
+                     Qt::white);
+    palette.setBrush(QPalette::Button, face);
+    palette.setBrush(QPalette::ButtonText, Qt::black);
+    palette.setBrush(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setBrush(QPalette::Shadow, QColor(105, 105, 105));
+    palette.setBrush(QPalette::BrightText, Qt::white);
+    // The selection in Windows' hot-track blue rather than its accent blue
+    // (0, 120, 215), on which white text stands just short of 4.5:1.
+    palette.setBrush(QPalette::Highlight, QColor(0, 102, 204));
+    palette.setBrush(QPalette::HighlightedText, Qt::white);
+    palette.setBrush(QPalette::AlternateBase, QColor(246, 246, 246));
+    palette.setBrush(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setBrush(QPalette::ToolTipText, Qt::black);
+    palette.setBrush(QPalette::Link, QColor(0, 102, 204));
+    palette.setBrush(QPalette::LinkVisited, Qt::magenta);
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+    palette.setBrush(QPalette::PlaceholderText, placeholder);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, grayText);
+    palette.setBrush(QPalette::Disabled, QPalette::Text, grayText);
+    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, grayText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, face);
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, grayText);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    palette.setBrush(QPalette::Accent, QColor(0, 102, 204));
+    palette.setBrush(QPalette::Disabled, QPalette::Accent, grayText);
+#endif
+    return palette;
+}
+
 // The palette of the tooltip: its face and text in the tooltip colours, as a
 // desktop's theme gives it to the tooltip alone.
 QPalette tooltipPalette(const QPalette& light)
@@ -103,11 +140,11 @@ bool usesSystemColours()
     return asked;
 }
 
-QPalette lightPalette(const QString& baseStyle, const QPalette& system)
+QPalette lightPalette(const QString& baseStyle)
 {
     if (baseStyle == QLatin1String("fusion"))
         return fusionLightPalette();
-    return system;
+    return windowsLightPalette();
 }
 
 void applyProgramLook()
@@ -119,7 +156,7 @@ void applyProgramLook()
         return;
     // The desktop's theme may also give some classes of widget colours of
     // their own (a dark menu, a dark tooltip); each gets the light ones.
-    const QPalette light = lightPalette(base, QApplication::palette());
+    const QPalette light = lightPalette(base);
     QApplication::setPalette(light);
     for (const char* kind :
          {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QHeaderView",

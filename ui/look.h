@@ -26,10 +26,10 @@ QString baseStyleName();
 // system once per run.
 bool usesSystemColours();
 
-// The light colours for the named base style. Fusion's are fixed; the Vista
-// style's come from `system`, the palette the Windows platform made for it,
-// which that style keeps light in every mode.
-QPalette lightPalette(const QString& baseStyle, const QPalette& system);
+// The light colours of the named base style's desktop: Fusion's own, or for
+// the Vista style those of Windows 10 in its light mode. They hold whatever
+// the desktop's mode or colour scheme, short of high contrast.
+QPalette lightPalette(const QString& baseStyle);
 
 // WCAG's contrast ratio of two colours, from 1 (the same luminance) to 21
 // (black on white).

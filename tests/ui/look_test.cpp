@@ -22,6 +22,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QOperatingSystemVersion>
+#include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
@@ -247,6 +249,18 @@ TEST(DesktopOfThisRun, GaveWhatItNames)
         EXPECT_LT(face.lightness(), text.lightness()) << face.name().toStdString();
     } else if (colours == u"light") {
         EXPECT_GT(face.lightness(), text.lightness()) << face.name().toStdString();
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (environment("PELQUIN_DESKTOP_COLOUR_SCHEME") == u"dark") {
+        EXPECT_EQ(QGuiApplication::styleHints()->colorScheme(), Qt::ColorScheme::Dark);
+    }
+#endif
+    // Windows 11 tells itself from Windows 10 by its build number, from 22000.
+    const QString windows = environment("PELQUIN_DESKTOP_WINDOWS");
+    if (!windows.isEmpty()) {
+        const int build = QOperatingSystemVersion::current().microVersion();
+        EXPECT_EQ(build >= 22000 ? u"11"_s : u"10"_s, windows) << build;
+        EXPECT_EQ(QOperatingSystemVersion::current().majorVersion(), 10);
     }
     EXPECT_EQ(usesSystemColours(), environment("PELQUIN_DESKTOP_HIGH_CONTRAST") == u"1");
 }
