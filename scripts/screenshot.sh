@@ -19,6 +19,7 @@ for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00.png"
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-filled.png" --filled
     QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-hint.png" --hint
+    QT_SCALE_FACTOR=$scale "$tool" "$2/main-${scale}00-list.png" --list
     QT_SCALE_FACTOR=$scale "$tool" "$2/version-${scale}00.png" --version
 done
 ls "$2"
