@@ -8,6 +8,7 @@
 #include "program_style.h"
 
 #include <QApplication>
+#include <QList>
 #include <QStyle>
 #include <QToolTip>
 
@@ -155,13 +156,20 @@ void applyProgramLook()
     if (usesSystemColours())
         return;
     // The desktop's theme may also give some classes of widget colours of
-    // their own (a dark menu, a dark tooltip); each gets the light ones.
+    // their own (a dark menu, a dark tooltip); each of those gets the light
+    // ones. A class left alone costs nothing as each widget is made.
     const QPalette light = lightPalette(base);
-    QApplication::setPalette(light);
+    const QPalette desktop = QApplication::palette();
+    QList<const char*> ownColours;
     for (const char* kind :
          {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QHeaderView",
           "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox", "QMenu",
-          "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit", "QComboBox"})
+          "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit", "QComboBox"}) {
+        if (QApplication::palette(kind) != desktop)
+            ownColours.append(kind);
+    }
+    QApplication::setPalette(light);
+    for (const char* kind : ownColours)
         QApplication::setPalette(light, kind);
     QToolTip::setPalette(tooltipPalette(light));
 }
