@@ -19,6 +19,10 @@ pkgs_package="dpkg-dev file"
 pkgs_test="clang-format-19 shellcheck libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
 # The scripts' own tests (tests/scripts, scripts/test.sh scripts).
 pkgs_scripts="bats bats-assert bats-support bats-file procps"
+# The look tests' desktop themes: Qt's GTK 3 theme, and KDE's Qt 6 theme with its Breeze
+# style, which Debian packages for Qt 6 from Debian 13 on (Debian 12's are for Qt 5).
+pkgs_test="$pkgs_test qt6-gtk-platformtheme"
+[ "$(. /etc/os-release && echo "${VERSION_ID:-}")" = 12 ] || pkgs_test="$pkgs_test plasma-integration kde-style-breeze"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.

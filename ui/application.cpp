@@ -5,8 +5,8 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "look.h"
 #include "pelquin_identity.h"
-#include "program_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,7 +19,7 @@ void prepareApplication()
     QApplication::setApplicationName(QString::fromUtf8(identity::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(identity::kVersion));
     // Before the first window, so that every widget is made with it.
-    QApplication::setStyle(new ProgramStyle);
+    applyProgramLook();
     // Parented to the application, so it lives exactly as long. The Windows
     // build carries Qt's translations in its resources; elsewhere they are
     // installed with Qt.

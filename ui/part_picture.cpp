@@ -4,13 +4,17 @@
 
 #include "part_picture.h"
 
+#include "look.h"
 #include "qt_text.h"
 #include "swatches.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QtMath>
 
@@ -50,10 +54,31 @@ QImage blankImage(QSize logical, qreal devicePixelRatio)
     return image;
 }
 
-// The labels in the tooltip's own text colour, which shows on its background.
+// The face the style really draws a tooltip on: a style may draw it from
+// the system's theme rather than from the tooltip's palette.
+QColor tooltipFace()
+{
+    constexpr int kSide = 24;
+    QImage face(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    face.fill(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase));
+    QStyleOptionFrame option;
+    option.rect = face.rect();
+    option.palette = QToolTip::palette();
+    option.state = QStyle::State_None;
+    {
+        QPainter painter(&face);
+        QApplication::style()->drawPrimitive(QStyle::PE_PanelTipLabel, &option, &painter);
+    }
+    // The middle, clear of any border.
+    return face.pixelColor(kSide / 2, kSide / 2);
+}
+
+// The labels in the tooltip's own text colour where that shows on the face
+// the tooltip is drawn on, otherwise in black or white.
 QColor labelInk()
 {
-    return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText);
+    return inkOn(tooltipFace(),
+                 QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText));
 }
 
 void paintBand(QPainter& painter, int left, std::string_view colourWord)

@@ -45,8 +45,6 @@ const QComboBox* owningList(const QWidget* widget)
 
 } // namespace
 
-ProgramStyle::ProgramStyle() = default;
-
 ProgramStyle::ProgramStyle(const QString& baseName) : QProxyStyle(QStyleFactory::create(baseName))
 {
 }

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's style: the platform's own, drawing every control as that
-// style does, but with less work at start-up. It states a list's icon size
+// The program's style: a named base style (see look.h), drawing every control
+// as that style does, but with less work at start-up. It states a list's icon size
 // without the list building its open list, makes the menu bar's overflow
 // icon only if the menu bar ever shows it, and loads the picture of Fusion's
 // frames without asking every image plugin whether it reads PNG files.
@@ -21,8 +21,6 @@ class ProgramStyle final : public QProxyStyle
     Q_OBJECT
 
 public:
-    // Over the style Qt would pick for the platform.
-    ProgramStyle();
     // Over the named style, as QStyleFactory makes it.
     explicit ProgramStyle(const QString& baseName);
 

@@ -5,10 +5,12 @@
 #include "swatches.h"
 
 #include "deferred_icon.h"
+#include "look.h"
 #include "program_style.h"
 #include "text_fit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -97,6 +99,8 @@ QIcon drawSwatches(const QList<QString>& words, QSize swatch)
     const QSize size(swatchIconWidth(count, swatch.width()), swatch.height());
     QIcon icon;
     const int highest = qGuiApp ? qCeil(qGuiApp->devicePixelRatio()) : 1;
+    const QColor outline = usesSystemColours() ? QApplication::palette().color(QPalette::Text)
+                                               : QColor(0x40, 0x40, 0x40);
     QList<int> scales{1};
     if (highest > 1)
         scales << highest;
@@ -111,8 +115,10 @@ QIcon drawSwatches(const QList<QString>& words, QSize swatch)
             const QRect box((i * (swatch.width() + kSwatchGap)) * scale, 0, swatch.width() * scale,
                             swatch.height() * scale);
             painter.fillRect(box, *colour);
-            // A dark outline keeps white and silver visible on a white list.
-            painter.setPen(QPen(QColor(0x40, 0x40, 0x40), scale));
+            // A dark outline keeps white and silver visible on a white list;
+            // under high contrast the outline is in the lists' text colour,
+            // which shows on their background whatever it is.
+            painter.setPen(QPen(outline, scale));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box.adjusted(0, 0, -scale, -scale).translated(scale / 2, scale / 2));
         }

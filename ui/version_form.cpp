@@ -5,6 +5,7 @@
 #include "version_form.h"
 
 #include "fonts.h"
+#include "look.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "qt_text.h"
@@ -70,8 +71,13 @@ void fitLabelFont(QLabel* label)
     }
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
+// Black text on the window's face, which the program keeps light; under high
+// contrast the system's own text colour, which shows on the system's face.
+void setBlackText(QWidget* widget)
 {
+    if (usesSystemColours())
+        return;
+    const QColor colour(Qt::black);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
@@ -183,7 +189,7 @@ void VersionForm::buildControls()
     m_lblTitle->setGeometry(twipsRect(this, 1050, 240, 3885, 480));
     m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblTitle->setFont(japaneseFont(Face::PGothic, 14.0));
-    setTextColour(m_lblTitle, Qt::black);
+    setBlackText(m_lblTitle);
 
     m_lblVersion = new QLabel(this);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -194,7 +200,7 @@ void VersionForm::buildControls()
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
     m_lblDescription->setGeometry(twipsRect(this, 1050, 1125, 3885, 450));
     m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_lblDescription, Qt::black);
+    setBlackText(m_lblDescription);
 
     m_text1 = new QLineEdit(kSupportAddress, this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -223,7 +229,7 @@ void VersionForm::buildControls()
     m_lblDisclaimer->setFont(japaneseFont(Face::PGothic, 8.25));
     m_lblDisclaimer->setWordWrap(true);
     m_lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_lblDisclaimer, Qt::black);
+    setBlackText(m_lblDisclaimer);
 
     m_cmdSysInfo = new QPushButton(QStringLiteral("ｼｽﾃﾑ情報(&S)..."), this);
     m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));

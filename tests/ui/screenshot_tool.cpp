@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saves the main window as a PNG, empty or with an answer in every panel, the
-// same with the mouse resting on an answer's hint, or the version window
-// opened from the main window's menu.
-// Usage: pelquin_screenshot OUT.png [--filled | --hint | --version]
+// same with the mouse resting on an answer's hint or with a colour list open,
+// or the version window opened from the main window's menu.
+// Usage: pelquin_screenshot OUT.png [--filled | --hint | --list | --version]
 #include "application.h"
 #include "main_form.h"
 
@@ -78,22 +78,33 @@ void fillHint(MainForm& window)
     press(window, Control::AR5_SUM);
 }
 
-// The tooltip is a window of its own, so the shot is taken from the screen
-// around both.
-QPixmap grabWithTooltip(QWidget& window, QWidget* box)
+// The window and the popups open over it (a tooltip, an open list), which
+// are windows of their own, taken from the screen once they are drawn.
+QPixmap grabWithPopups(QWidget& window)
 {
-    const QPoint inside = box->rect().center();
-    QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
-    QApplication::sendEvent(box, &help);
-    // Time for the tooltip to appear and be drawn.
     QEventLoop wait;
     QTimer::singleShot(400, &wait, &QEventLoop::quit);
     wait.exec();
     QRect area = window.frameGeometry();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible())
+        if (w != &window && w->isVisible() &&
+            (w->inherits("QTipLabel") || w->inherits("QComboBoxPrivateContainer")))
             area = area.united(w->frameGeometry());
     return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+QPixmap grabWithTooltip(QWidget& window, QWidget* box)
+{
+    const QPoint inside = box->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &help);
+    return grabWithPopups(window);
+}
+
+QPixmap grabWithOpenList(QWidget& window, QComboBox* list)
+{
+    list->showPopup();
+    return grabWithPopups(window);
 }
 
 } // namespace
@@ -102,7 +113,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: pelquin_screenshot OUT.png [--filled | --hint | --version]\n", stderr);
+        std::fputs("usage: pelquin_screenshot OUT.png [--filled | --hint | --list | --version]\n",
+                   stderr);
         return 2;
     }
     pelquin::ui::prepareApplication();
@@ -112,9 +124,9 @@ int main(int argc, char* argv[])
     // Built as the program builds it. Filling it acts as the user would, and
     // the user's first act finds the window fully loaded.
     MainForm window(nullptr, MainForm::Loading::VisibleFirst);
-    if (mode == "--filled" || mode == "--hint")
+    if (mode == "--filled" || mode == "--hint" || mode == "--list")
         window.finishLoading();
-    if (mode == "--filled")
+    if (mode == "--filled" || mode == "--list")
         fill(window);
     if (mode == "--hint")
         fillHint(window);
@@ -130,9 +142,13 @@ int main(int argc, char* argv[])
     QTimer::singleShot(500, &app, [&] {
         // The frame comes from the window manager, if any; the window's own
         // pixels are what this program draws.
-        const QPixmap shot =
-            mode == "--hint" ? grabWithTooltip(window, window.panelView().answer(Control::ANS_AR5))
-                             : target->grab();
+        QPixmap shot;
+        if (mode == "--hint")
+            shot = grabWithTooltip(window, window.panelView().answer(Control::ANS_AR5));
+        else if (mode == "--list")
+            shot = grabWithOpenList(window, window.panelView().list(Control::AR_OM_1));
+        else
+            shot = target->grab();
         status = shot.save(out) ? 0 : 1;
         if (status != 0)
             std::fprintf(stderr, "pelquin_screenshot: cannot write %s\n", argv[1]);
