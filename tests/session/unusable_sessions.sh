@@ -65,9 +65,12 @@ for row in "${cases[@]}"; do
     what=${variables:-nothing set}
     what=${what//@/ }
     # Only the session's own variables, and HOME and PATH, which any session has.
+    # A refusal comes at once; the usable session is given 3 s to show it runs.
+    seconds=10
+    [ "${patterns[0]}" != runs ] || seconds=3
     status=0
     env -i HOME="$work" PATH="$PATH" ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} \
-        "${assignments[@]}" timeout 10 "$exe" >/dev/null 2>"$work/stderr" || status=$?
+        "${assignments[@]}" timeout "$seconds" "$exe" >/dev/null 2>"$work/stderr" || status=$?
     if [ "${patterns[0]}" = runs ]; then
         if [ "$status" -ne 124 ]; then
             say "$what: ended by itself with status $status, though the session is usable:"
