@@ -17,9 +17,9 @@ pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev"
 pkgs_package="dpkg-dev file"
 pkgs_test="clang-format-19 shellcheck libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
-# The program on Wayland (headless sway, natively and through Xwayland) and without a
-# Japanese font (a font configuration of DejaVu alone).
-pkgs_test="$pkgs_test sway grim wtype xwayland qt6-wayland x11-xserver-utils fontconfig fonts-dejavu-core"
+# The program on Wayland (headless sway, natively and through Xwayland; mutter through
+# Xwayland) and without a Japanese font (a font configuration of DejaVu alone).
+pkgs_test="$pkgs_test sway grim wtype xwayland qt6-wayland x11-xserver-utils mutter dbus-daemon fontconfig fonts-dejavu-core"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.
