@@ -78,23 +78,40 @@ xwayland_up() {
 poll_until 30 xwayland_up || { cat "$work/mutter.log" >&2; fail "mutter's Xwayland did not come within 30 s"; }
 export WAYLAND_DISPLAY=pelquin-mutter
 
+# A window of the program by its name: mutter from 44 on draws the frames in
+# a client of its own (mutter-x11-frames), whose frame windows carry the
+# title too.
+# shellcheck disable=SC2317 # run by poll_until
+program_window() {
+    found=$(xdotool search --all --onlyvisible --pid "$pelquin_pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ]
+}
+own_window() { # NAME
+    found=
+    poll_until 30 program_window "$1" >/dev/null || return 1
+    echo "$found"
+}
+
 env -u QT_QPA_PLATFORM "$exe" 2>"$work/pelquin.err" &
 pelquin_pid=$!
-main=$(wait_for_window '^Pelquin$' 30 "$pelquin_pid") ||
+main=$(own_window '^Pelquin$') ||
     { cat "$work/pelquin.err" >&2; fail "no main window through mutter's Xwayland within 30 s"; }
-box=$(window_box "$main")
-read -r _ _ w h <<<"$box"
-[ "$w $h" = "$ref_w $ref_h" ] || fail "the main window is $w $h, on Xvfb $ref_w $ref_h"
-echo "main window through mutter's Xwayland: $w $h, as on Xvfb"
+# The client area and where it sits on the screen, as the X server holds them.
+client_area() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x "," y " " w "x" h }'
+}
+place=$(client_area "$main")
+[ "${place#* }" = "${ref_w}x$ref_h" ] || fail "the main window is ${place#* }, on Xvfb ${ref_w}x$ref_h"
+echo "main window through mutter's Xwayland: ${place#* }, as on Xvfb"
 
 # shellcheck disable=SC2317 # run by poll_until
 active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"; }
 poll_until 10 active_is "$main" || fail "the main window is not the active window"
 press alt Right Return
-version=$(wait_for_window 'ﾊﾞｰｼﾞｮﾝ情報$' 30 "$pelquin_pid") || fail "Alt, Right, Return opened no version window"
+version=$(own_window 'ﾊﾞｰｼﾞｮﾝ情報$') || fail "Alt, Right, Return opened no version window"
 poll_until 10 active_is "$version" || fail "the version window is not the active window"
-place=$(xwininfo -id "$version" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x "," y " " w "x" h }')
+place=$(client_area "$version")
 [ "$place" = "156,129 415x269" ] || fail "the version window's client area is at $place, not 156,129 415x269"
 props=$(xprop -id "$version" _NET_WM_STATE _NET_WM_ALLOWED_ACTIONS WM_TRANSIENT_FOR)
 grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || fail "mutter lists the version window: $props"
