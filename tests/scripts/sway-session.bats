@@ -29,8 +29,9 @@ setup() {
     [ "$status" -eq 7 ]
     runtime=${lines[-1]}
     [ ! -e "$runtime" ]
-    run pgrep -f "sway -c ${runtime%/runtime}/config"
-    [ "$status" -eq 1 ]
+    # No process left whose command line names the session's sway config.
+    run grep -lsF "${runtime%/runtime}/config" /proc/[0-9]*/cmdline
+    [ -z "$output" ]
 }
 
 @test "no command is a usage error" {
