@@ -30,8 +30,12 @@ setup() {
     runtime=${lines[-1]}
     [ ! -e "$runtime" ]
     # No process left whose command line names the session's sway config.
-    run grep -lsF "${runtime%/runtime}/config" /proc/[0-9]*/cmdline
-    [ -z "$output" ]
+    left=""
+    for f in /proc/[0-9]*/cmdline; do
+        [[ $(tr '\0' ' ' 2>/dev/null <"$f") != *"sway -c ${runtime%/runtime}/config"* ]] ||
+            left="$left $f"
+    done
+    [ -z "$left" ]
 }
 
 @test "no command is a usage error" {
