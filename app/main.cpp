@@ -4,9 +4,9 @@
 
 // Pelquin: one main window; the program ends when its last window closes.
 #include "application.h"
-#include "desktop.h"
 #include "font_preload.h"
 #include "main_form.h"
+#include "session_start.h"
 
 #include <QApplication>
 
@@ -14,15 +14,20 @@
 
 int main(int argc, char* argv[])
 {
-    if (!pelquin::platform::desktopAvailable()) {
-        std::fputs(pelquin::platform::kNoDesktopMessage.data(), stderr);
+    const pelquin::platform::DisplayChoice display = pelquin::ui::chooseDisplay();
+    if (!display.usable()) {
+        std::fputs(display.problem.c_str(), stderr);
         return 1;
     }
-    pelquin::platform::FontConfigurationPreload fonts; // while the display connects
-    QApplication app(argc, argv);
+    // While the display connects.
+    pelquin::platform::FontConfigurationPreload fonts(pelquin::ui::kJapaneseSample);
+    pelquin::ui::ToolkitArguments arguments(argc, argv, display.windowSystem);
+    QApplication app(arguments.argc(), arguments.argv());
     fonts.wait(); // before prepareApplication() asks for the window's font
     pelquin::ui::prepareApplication();
     pelquin::ui::MainForm window(nullptr, pelquin::ui::MainForm::Loading::VisibleFirst);
     window.show();
+    if (!fonts.sampleDrawable())
+        pelquin::ui::reportMissingJapaneseFont(&window);
     return QApplication::exec();
 }

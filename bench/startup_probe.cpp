@@ -27,6 +27,7 @@
 #include "application.h"
 #include "font_preload.h"
 #include "main_form.h"
+#include "session_start.h"
 #else
 #include "fonts.h"
 #include "twips.h"
@@ -283,15 +284,25 @@ int main(int argc, char** argv)
 
 #ifdef PELQUIN_PROBE_MAIN_FORM
     // What the program's own main() does before its window, so that it counts.
-    pelquin::platform::FontConfigurationPreload fonts;
-#endif
+    const pelquin::platform::DisplayChoice display = pelquin::ui::chooseDisplay();
+    if (!display.usable()) {
+        std::fputs(display.problem.c_str(), stderr);
+        return 1;
+    }
+    pelquin::platform::FontConfigurationPreload fonts(pelquin::ui::kJapaneseSample);
+    pelquin::ui::ToolkitArguments arguments(argc, argv, display.windowSystem);
+    QApplication app(arguments.argc(), arguments.argv());
+#else
     QApplication app(argc, argv);
+#endif
     const double appMs = nowMs();
 #ifdef PELQUIN_PROBE_MAIN_FORM
     fonts.wait();
     pelquin::ui::prepareApplication();
     auto window = std::make_unique<pelquin::ui::MainForm>(
         nullptr, pelquin::ui::MainForm::Loading::VisibleFirst);
+    if (!fonts.sampleDrawable())
+        pelquin::ui::reportMissingJapaneseFont(window.get());
 #else
     auto window = bareWindow();
 #endif

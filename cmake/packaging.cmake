@@ -29,9 +29,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Depends comes from the libraries the executable links (dpkg-shlibdeps, from
 # dpkg-dev, which needs `file`), so it follows whatever Qt the build used.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window is Japanese: without a Japanese font its texts show as boxes, and
-# without Qt's translations the standard buttons of its message boxes stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+# The window is Japanese: without a Japanese font its texts show as boxes, so
+# one is a dependency; any of these draws every character of the windows
+# (IPA, Noto CJK, VL and Takao Gothic; Debian 12 and 13 have them all).
+# dpkg-shlibdeps adds the libraries' dependencies to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic | fonts-takao-gothic")
+# Without Qt's translations the standard buttons of its message boxes stay
+# English. Qt's Wayland plugin is for Wayland desktops that run no Xwayland
+# (docs/wayland.md).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 # DATE (YYYY-MM-DD) as an RFC 2822 date at midnight UTC, which names the day of
 # the week: the form of the Debian changelog's trailer line.

@@ -6,14 +6,20 @@
 
 namespace pelquin::platform {
 
-// The system's own font list needs no loading step of this kind.
+// The system's own font list needs no loading step of this kind, and the
+// systems without fontconfig (Windows) bring Japanese fonts of their own.
 struct FontConfigurationPreload::Loader
 {
 };
 
-FontConfigurationPreload::FontConfigurationPreload() = default;
+FontConfigurationPreload::FontConfigurationPreload(std::u32string_view) {}
 FontConfigurationPreload::~FontConfigurationPreload() = default;
 
 void FontConfigurationPreload::wait() {}
+
+bool FontConfigurationPreload::sampleDrawable() const
+{
+    return true;
+}
 
 } // namespace pelquin::platform

@@ -23,6 +23,9 @@ pkgs_scripts="bats bats-assert bats-support bats-file procps"
 # style, which Debian packages for Qt 6 from Debian 13 on (Debian 12's are for Qt 5).
 pkgs_test="$pkgs_test qt6-gtk-platformtheme"
 [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" = 12 ] || pkgs_test="$pkgs_test plasma-integration kde-style-breeze"
+# The program on Wayland (headless sway, natively and through Xwayland; mutter through
+# Xwayland) and without a Japanese font (a font configuration of DejaVu alone).
+pkgs_test="$pkgs_test sway grim wtype xwayland qt6-wayland x11-xserver-utils mutter dbus-daemon fontconfig fonts-dejavu-core"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.

@@ -82,6 +82,8 @@ for ((waited = 0; ; waited++)); do
 done
 xauth -q -f "$auth" add ":$display" . "$cookie"
 
+# Only this display: a Qt program left to choose would take the desktop's Wayland
+# compositor (WAYLAND_DISPLAY) where Qt's Wayland plugin is installed.
 status=0
-DISPLAY=":$display" XAUTHORITY="$auth" "$@" || status=$?
+env -u WAYLAND_DISPLAY DISPLAY=":$display" XAUTHORITY="$auth" "$@" || status=$?
 exit "$status"

@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The package's control fields and files: computed library dependencies, the
-# recommended Japanese font and Qt translations, the project's version with the
+# The package's control fields and files: computed library dependencies, a
+# Japanese font among them (IPA Gothic first, as the windows ask for it),
+# the recommended Qt translations and Wayland plugin, the project's version with the
 # Debian revision, and the desktop files where a desktop finds them once the
 # package is installed.
 # Usage: check_package_contents.sh OUT_DIR APP_ID VERSION
@@ -28,7 +29,14 @@ depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
 field_has "$depends" libqt6widgets6 || fail "Depends lacks libqt6widgets6: $depends"
 field_has "$depends" libc6 || fail "Depends was not computed from the libraries: $depends"
-for p in fonts-ipafont-gothic qt6-translations-l10n; do
+# An install without recommended packages must still have a Japanese font.
+font_group=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -E '(^| )fonts-' || true)
+[[ $font_group == "fonts-ipafont-gothic |"* ]] ||
+    fail "Depends has no Japanese font group led by fonts-ipafont-gothic: $depends"
+for p in fonts-noto-cjk fonts-vlgothic fonts-takao-gothic; do
+    field_has "$font_group" "$p" || fail "the font group lacks $p: $font_group"
+done
+for p in qt6-translations-l10n qt6-wayland; do
     field_has "$recommends" "$p" || fail "Recommends lacks $p: $recommends"
 done
 pkg_version=$(dpkg-deb -f "$deb" Version)

@@ -4,7 +4,6 @@
 
 // The real POSIX layer: finding a desktop system-information program on
 // PATH and starting it without a shell, and the launcher over them.
-#include "desktop.h"
 #include "sys_info.h"
 #include "sys_info_posix.h"
 
@@ -284,45 +283,3 @@ TEST_F(PosixLayerTest, StartFailuresAreReported)
 
 } // namespace
 } // namespace pelquin::platform
-
-// Without a display server the program says so instead of letting the toolkit
-// abort; a platform chosen by hand (offscreen) needs none.
-TEST(DesktopTest, AvailableOnlyWithADisplayOrAChosenPlatform)
-{
-    struct Case
-    {
-        const char* display;
-        const char* wayland;
-        const char* platform;
-        bool available;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, nullptr, false},
-        {":0", nullptr, nullptr, true},
-        {nullptr, "wayland-0", nullptr, true},
-        {nullptr, nullptr, "offscreen", true},
-    };
-    const auto keep = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const std::optional<std::string> saved[] = {keep("DISPLAY"), keep("WAYLAND_DISPLAY"),
-                                                keep("QT_QPA_PLATFORM")};
-    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-    const auto set = [](const char* name, const char* value) {
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    };
-    for (const Case& c : cases) {
-        set(names[0], c.display);
-        set(names[1], c.wayland);
-        set(names[2], c.platform);
-        EXPECT_EQ(pelquin::platform::desktopAvailable(), c.available)
-            << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
-            << (c.platform ? c.platform : "-");
-    }
-    for (int i = 0; i < 3; ++i)
-        set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
-}
