@@ -94,6 +94,8 @@ iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || fail "$readme is not UTF-8"
 plain "$text" >"$work/readme.txt"
 release_date=$(pelquin_identity "$identity" PELQUIN_RELEASE_DATE)
 homepage=$(pelquin_identity "$identity" PELQUIN_HOMEPAGE)
+# The exit code of a silent install refused for an installation of the other kind.
+other_kind_exit=3
 # What the readme must tell: the release, where to report problems, what Windows asks of
 # an unsigned program from the web, how to check the sums, both kinds of install, and the
 # change history.
@@ -108,6 +110,14 @@ letting the zip from the web run|「許可する」にチェックを入れて
 the file list|■ ファイル構成
 checking the sum|certutil -hashfile $name-setup.exe SHA256
 both kinds of install|/CurrentUser（このユーザーのみ）または /AllUsers
+how to update|■ 更新
+updating in place|新しい版に置き換わります。
+updating over the other kind|前と違う対象を選ぶと
+the silent update's refusal|終了コード $other_kind_exit で
+the disclaimer|■ 免責
+no warranty|は無保証です。
+the GPL's disclaimer of warranty|法律が許す範囲で「現状のまま」
+the GPL's limitation of liability|開発者と配布者は責任を負いません。
 the change history's entry|$version（$release_date）
 EOF
 ! grep -q '@[A-Z_]*@' "$work/readme.txt" || fail "the readme has an unfilled placeholder"
@@ -124,7 +134,7 @@ for n, line in enumerate(open(sys.argv[1], encoding="utf-8-sig").read().splitlin
 print("\n".join(faults), file=sys.stderr)
 sys.exit(1 if faults else 0)
 PY
-pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, files, history, 72 columns"
+pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, files, updating, disclaimer, history, 72 columns"
 
 step "the sums"
 sed 's/^[0-9a-f]\{64\}  //' "$packages/SHA256SUMS" | sort >"$work/sums.list" ||
@@ -305,6 +315,88 @@ CurrentUser|/S|LOCALAPPDATA\Programs\\$title|APPDATA\Microsoft\Windows\Start Men
 CurrentUser|/S /CurrentUser|LOCALAPPDATA\Programs\\$title|APPDATA\Microsoft\Windows\Start Menu\Programs\\$title|HKCU|HKLM
 AllUsers|/S /AllUsers|ProgramW6432\\$title|ProgramData\Microsoft\Windows\Start Menu\Programs\\$title|HKLM|HKCU
 EOF
+
+# Updating, with the same installer made under an earlier version number from the same
+# files: over an installation of the same kind (put into a folder of its own, so that what
+# is left of it shows), one installation of this version is left; over one of the other
+# kind, a silent install exits with its own code and writes nothing.
+step "updating over an earlier version"
+earlier=0.0.1
+[ "$(printf '%s\n' "$version" "$earlier" | sort -V | head -n 1)" = "$earlier" ] && [ "$version" != "$earlier" ] ||
+    fail "version $version is not later than $earlier, the earlier version the update is tried from"
+earlier_installer=$work/pelquin-$earlier-setup.exe
+(cd "$packages" && LC_ALL=C.UTF-8 makensis -V1 -INPUTCHARSET UTF8 -DVERSION="$earlier" \
+    -DOUTFILE="$earlier_installer" pelquin.nsi) || fail "the installer could not be made as version $earlier"
+# The value NAME of the uninstall entry in HIVE, or nothing.
+entry_value() {
+    wine_retry wine reg query "$1\\$uninstall_key" /v "$2" /reg:64 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+# "VERSION in FOLDER" of the installation whose entry is in HIVE, or nothing.
+installed() {
+    local installed_version location
+    installed_version=$(entry_value "$1" DisplayVersion)
+    location=$(entry_value "$1" InstallLocation)
+    [ -z "$installed_version$location" ] || printf '%s in %s\n' "$installed_version" "$location"
+}
+listing() { (cd "$(winepath -u "$1")" && find . -mindepth 1 -printf '%P\n' | sort); }
+current_user_dir="$(win_folder LOCALAPPDATA)\\Programs\\$title"
+all_users_dir="$(win_folder ProgramW6432)\\$title"
+earlier_dir='C:\pelquin-earlier'
+snapshot "$work/before"
+while IFS='|' read -r kind hive dir menu; do
+    menu="$(win_folder "${menu%%\\*}")\\${menu#*\\}"
+    wine_retry timeout 120 wine "$earlier_installer" /S "/$kind" "/D=$earlier_dir" || fail "$earlier did not install"
+    wine_wait
+    [ "$(installed "$hive")" = "$earlier in $earlier_dir" ] || fail "$earlier is not installed: $(installed "$hive")"
+    wine_retry timeout 120 wine "$installer" /S "/$kind" || fail "the update over $earlier failed"
+    wine_wait
+    [ "$(installed "$hive")" = "$version in $dir" ] || fail "after the update, the entry says: $(installed "$hive")"
+    [ ! -e "$(winepath -u "$earlier_dir")" ] || fail "$earlier's folder is still there: $(listing "$earlier_dir")"
+    listing "$dir" >"$work/installed.list"
+    diff -u "$work/installed.expected" "$work/installed.list" || fail "$dir holds other files after the update"
+    listing "$menu" >"$work/links.list"
+    diff -u "$work/links.expected" "$work/links.list" || fail "the Start-menu folder holds other links after the update"
+    python3 tests/windows_package/shortcut.py "$(winepath -u "$menu")/$title.lnk" |
+        grep -qxF "target=$dir\\pelquin.exe" || fail "the Start-menu link does not start the updated program"
+    wine_retry timeout 120 wine "$dir\\uninstall.exe" "/$kind" /S || fail "the updated program did not uninstall"
+    wine_wait
+    pass "$kind: $version over $earlier in another folder: one entry, one Start-menu folder, $earlier's folder gone"
+done <<EOF
+CurrentUser|HKCU|$current_user_dir|APPDATA\Microsoft\Windows\Start Menu\Programs\\$title
+AllUsers|HKLM|$all_users_dir|ProgramData\Microsoft\Windows\Start Menu\Programs\\$title
+EOF
+snapshot "$work/after"
+diff -u "$work/before.files" "$work/after.files" || fail "the updates left files behind or removed some"
+# KIND installed, then this version silently for OTHER (none named: the default, the
+# current user's).
+while IFS='|' read -r kind hive other other_hive other_dir; do
+    wine_retry timeout 120 wine "$earlier_installer" /S "/$kind" || fail "$earlier did not install"
+    wine_wait
+    there=$(installed "$hive")
+    [ -n "$there" ] || fail "$earlier is not installed for $kind"
+    snapshot "$work/earlier"
+    status=0
+    # shellcheck disable=SC2086 # no option when none is named
+    wine_retry timeout 120 wine "$installer" /S ${other:+"/$other"} || status=$?
+    wine_wait
+    [ "$status" = "$other_kind_exit" ] ||
+        fail "a silent install for ${other:-the default kind} over $kind's $earlier exited with $status, not $other_kind_exit"
+    snapshot "$work/refused"
+    diff -u "$work/earlier.files" "$work/refused.files" || fail "the refused install changed files"
+    [ -z "$(installed "$other_hive")" ] || fail "the refused install made an entry in $other_hive"
+    [ "$(installed "$hive")" = "$there" ] || fail "the refused install changed $kind's entry: $(installed "$hive")"
+    [ ! -e "$(winepath -u "$other_dir")" ] || fail "the refused install made $other_dir"
+    wine_retry timeout 120 wine "${there#* in }\\uninstall.exe" "/$kind" /S || fail "$earlier did not uninstall"
+    wine_wait
+    pass "over $kind's $earlier, a silent install for ${other:-the default kind} exits with $other_kind_exit, writing nothing"
+done <<EOF
+CurrentUser|HKCU|AllUsers|HKLM|$all_users_dir
+AllUsers|HKLM|CurrentUser|HKCU|$current_user_dir
+AllUsers|HKLM||HKCU|$current_user_dir
+EOF
+snapshot "$work/after"
+diff -u "$work/before.files" "$work/after.files" || fail "the refused installs left files behind or removed some"
 
 step "the installer's pages, by keyboard"
 pages=$here/build/windows-installer-pages
