@@ -20,7 +20,7 @@ here=$PWD
 . scripts/lib.sh
 pass() { printf 'ok: %s\n' "$*"; }
 
-scripts/deps.sh build windows winpkg
+scripts/deps.sh build ui package windows winpkg
 
 if [ $# -ge 1 ]; then
     packages=$(realpath "$1")
@@ -30,6 +30,52 @@ else
     scripts/windows-package.sh >/dev/null
     packages=$here/build/windows-release/packages
     echo "made in $(($(date +%s) - start)) s"
+
+    # The same release once more, later and from a copy of the source in another folder
+    # (without git: the time of the source is handed on as SOURCE_DATE_EPOCH), from the
+    # same Qt: every file of it the same byte for byte, or diffoscope says what differs.
+    # The Debian package too, built here and from the copy.
+    step "building the release again elsewhere, to compare"
+    start=$(date +%s)
+    again=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-rebuild.XXXXXX")
+    trap 'rm -rf "$again"' EXIT
+    copy=$again/source-copy
+    mkdir "$copy"
+    tar -C "$here" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
+    epoch=$(cat "$packages/source_date_epoch.txt")
+    SOURCE_DATE_EPOCH=$epoch "$copy/scripts/windows-package.sh" >/dev/null
+    # The Debian package of SOURCE, built in BUILD, as BUILD/pelquin.deb.
+    debian_package() {
+        rm -rf "$2"
+        { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DPELQUIN_BUILD_TESTS=OFF &&
+            cmake --build "$2" -j "$(nproc)" --target package; } >"$again/deb.log" 2>&1 ||
+            { tail -n 30 "$again/deb.log" >&2; fail "the Debian package could not be built in $2"; }
+        cp "$2"/pelquin_*.deb "$2/pelquin.deb"
+    }
+    export SOURCE_DATE_EPOCH=$epoch
+    debian_package "$here" "$here/build/reproducible-deb"
+    debian_package "$copy" "$copy/build/package"
+    unset SOURCE_DATE_EPOCH
+    name=pelquin-$(pelquin_identity "$packages/pelquin_identity.txt" PELQUIN_VERSION)-windows-x86_64
+    windows_again=$copy/build/windows-release/packages
+    differ=0
+    while IFS='|' read -r first second; do
+        if ! cmp -s "$first" "$second"; then
+            differ=1
+            say "$(basename "$first") differs between the two builds:"
+            { diffoscope --text - "$first" "$second" || true; } | head -n 200
+        fi
+    done <<EOF
+$packages/$name/pelquin.exe|$windows_again/$name/pelquin.exe
+$packages/$name-setup.exe|$windows_again/$name-setup.exe
+$packages/$name.zip|$windows_again/$name.zip
+$packages/SHA256SUMS|$windows_again/SHA256SUMS
+$here/build/reproducible-deb/pelquin.deb|$copy/build/package/pelquin.deb
+EOF
+    [ "$differ" = 0 ] || fail "two builds of the same source made different packages (above)"
+    pass "built again in $again in $(($(date +%s) - start)) s: pelquin.exe, the installer, the zip, SHA256SUMS and the .deb the same byte for byte"
+    rm -rf "$again" "$here/build/reproducible-deb"
+    trap - EXIT
 fi
 
 # The checks run in a throw-away Wine prefix on an X display of their own (the installer's
