@@ -5,13 +5,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks Pelquin's Windows installer and zip, made from nothing by scripts/windows-package.sh
-# (or taken from PACKAGES_DIR): what each carries (the program, the Japanese readme, the
-# licence, the third-party notices, the installer's licence page), the sums beside them,
-# then, under Wine in a throw-away prefix, a silent install of each kind, for the current
-# user and for all users (files, Start-menu shortcuts, uninstall entry in its hive), each
-# followed by a silent uninstall after which nothing of it is left, and a walk through the
-# installer's pages by keyboard (scripts/windows-installer-pages.sh, pictures of every page
-# in build/windows-installer-pages). Exits non-zero at the first check that fails.
+# (or taken from PACKAGES_DIR): made from nothing, the release and the Debian package are
+# built once more from a copy of the source in another folder and must be the same byte
+# for byte; then what each carries (the program, the Japanese readme, the licence, the
+# third-party notices, the installer's licence page), the sums beside them, then, under
+# Wine in a throw-away prefix, a silent install of each kind, for the current user and for
+# all users (files, Start-menu shortcuts, uninstall entry in its hive), each followed by a
+# silent uninstall after which nothing of it is left, updating over an earlier version of
+# each kind and over the other kind, and a walk through the installer's pages by keyboard
+# (scripts/windows-installer-pages.sh: pictures of every page in
+# build/windows-installer-pages, every text shown whole, the buttons' gaps the same).
+# Exits non-zero at the first check that fails.
 # Usage: scripts/windows-package-tests.sh [PACKAGES_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
