@@ -89,4 +89,14 @@ if(UNIX)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelquin)
 endif()
 
+# Every time in the package (the files', the archives') is the source's, so that two
+# builds of the same source make the same package: cpack reads SOURCE_DATE_EPOCH, which
+# its project file sets when the environment does not.
+include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
+set(pelquin_cpack_project ${CMAKE_BINARY_DIR}/CPackProject.cmake)
+file(WRITE ${pelquin_cpack_project}
+  "if(NOT \"\$ENV{SOURCE_DATE_EPOCH}\" MATCHES \"^[0-9]+$\")\n"
+  "  set(ENV{SOURCE_DATE_EPOCH} ${PELQUIN_SOURCE_DATE_EPOCH})\n"
+  "endif()\n")
+set(CPACK_PROJECT_CONFIG_FILE ${pelquin_cpack_project})
 include(CPack)

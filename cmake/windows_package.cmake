@@ -15,6 +15,13 @@
 set(pelquin_map ${CMAKE_CURRENT_BINARY_DIR}/app/pelquin.map)
 target_link_options(pelquin PRIVATE "LINKER:-Map=${pelquin_map}")
 
+# The release is the same byte for byte wherever and whenever it is built from the same
+# source and the same Qt: the program's header and export table carry no link time, and
+# the times that the packages carry are the source's own (source_date_epoch.cmake).
+target_link_options(pelquin PRIVATE "LINKER:--no-insert-timestamp")
+include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
+message(STATUS "Windows packages dated ${PELQUIN_SOURCE_DATE_EPOCH} (SOURCE_DATE_EPOCH)")
+
 # Pelquin's licence text: the project's own copy once it has one, else the same text
 # as Debian ships it.
 set(PELQUIN_LICENCE_TEXT ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
@@ -43,8 +50,10 @@ set(pelquin_package_files pelquin.exe ${PELQUIN_README} COPYING.txt THIRD-PARTY-
 # Text files in Windows line ends, so that every editor there shows them as lines.
 configure_file(${PELQUIN_LICENCE_TEXT} ${PELQUIN_STAGE}/COPYING.txt @ONLY NEWLINE_STYLE CRLF)
 
+# strip writes a new time into the program's header: SOURCE_DATE_EPOCH's.
 add_custom_command(OUTPUT ${PELQUIN_STAGE}/pelquin.exe
-  COMMAND ${CMAKE_STRIP} --strip-all -o ${PELQUIN_STAGE}/pelquin.exe $<TARGET_FILE:pelquin>
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PELQUIN_SOURCE_DATE_EPOCH}
+    ${CMAKE_STRIP} --strip-all -o ${PELQUIN_STAGE}/pelquin.exe $<TARGET_FILE:pelquin>
   DEPENDS pelquin
   COMMENT "Stripping pelquin.exe for the packages")
 
@@ -72,33 +81,43 @@ set(PELQUIN_NSIS_INSTALL_FILES "")
 set(PELQUIN_NSIS_DELETE_FILES "")
 set(pelquin_staged "")
 foreach(file IN LISTS pelquin_package_files)
-  string(APPEND PELQUIN_NSIS_INSTALL_FILES "  File \"${PELQUIN_STAGE}/${file}\"\n")
+  string(APPEND PELQUIN_NSIS_INSTALL_FILES "  File \"${pelquin_package}/${file}\"\n")
   string(APPEND PELQUIN_NSIS_DELETE_FILES "  Delete \"$INSTDIR\\${file}\"\n")
   list(APPEND pelquin_staged ${PELQUIN_STAGE}/${file})
 endforeach()
-# The installer and the uninstaller show the program's own icon (made in app/).
+# The installer and the uninstaller show the program's own icon (made in app/), copied
+# beside the script: makensis runs in the script's folder, so the script names every file
+# by a path inside it, the same in every build folder.
 set(pelquin_icon ${CMAKE_BINARY_DIR}/app/pelquin.ico)
-set(PELQUIN_NSIS_ICON "!define MUI_ICON \"${pelquin_icon}\"\n!define MUI_UNICON \"${pelquin_icon}\"")
+set(PELQUIN_NSIS_ICON "!define MUI_ICON \"pelquin.ico\"\n!define MUI_UNICON \"pelquin.ico\"")
+set(PELQUIN_PACKAGE ${pelquin_package})
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/pelquin.nsi.in
   ${pelquin_packages}/pelquin.nsi @ONLY)
-# Which release the folder holds, for the checks of scripts/windows-package-tests.sh.
+add_custom_command(OUTPUT ${pelquin_packages}/pelquin.ico
+  COMMAND ${CMAKE_COMMAND} -E copy ${pelquin_icon} ${pelquin_packages}/pelquin.ico
+  DEPENDS pelquin ${pelquin_icon})
+# Which release the folder holds, and of when, for the checks of
+# scripts/windows-package-tests.sh.
 configure_file(${PELQUIN_IDENTITY_FILE} ${pelquin_packages}/pelquin_identity.txt COPYONLY)
+file(WRITE ${pelquin_packages}/source_date_epoch.txt "${PELQUIN_SOURCE_DATE_EPOCH}\n")
 
 # The readme's Japanese file name: under the C locale (a fresh system, CI's chroot)
-# makensis crashes on it and CMake's tar cannot read it, so both run under C.UTF-8,
+# makensis crashes on it and Python may not read it, so both run under C.UTF-8,
 # which every glibc since 2.35 has built in.
 set(pelquin_utf8 ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8)
 
 add_custom_command(OUTPUT ${PELQUIN_INSTALLER}
-  COMMAND ${pelquin_utf8} ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi
-  DEPENDS ${pelquin_staged} ${pelquin_packages}/pelquin.nsi pelquin
+  COMMAND ${pelquin_utf8} SOURCE_DATE_EPOCH=${PELQUIN_SOURCE_DATE_EPOCH}
+    ${PELQUIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${pelquin_packages}/pelquin.nsi
+  DEPENDS ${pelquin_staged} ${pelquin_packages}/pelquin.nsi ${pelquin_packages}/pelquin.ico pelquin
   COMMENT "Making the installer ${pelquin_package}-setup.exe")
 
+# Its members in the order of their names, each with the source's time (windows_zip.py).
 add_custom_command(OUTPUT ${pelquin_zip}
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${pelquin_zip}
-  COMMAND ${pelquin_utf8} ${CMAKE_COMMAND} -E tar cf ${pelquin_zip} --format=zip -- ${pelquin_package}
+  COMMAND ${pelquin_utf8} ${PELQUIN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/windows_zip.py
+    --epoch ${PELQUIN_SOURCE_DATE_EPOCH} --out ${pelquin_zip} ${pelquin_package}
   WORKING_DIRECTORY ${pelquin_packages}
-  DEPENDS ${pelquin_staged}
+  DEPENDS ${pelquin_staged} ${CMAKE_CURRENT_LIST_DIR}/windows_zip.py
   COMMENT "Making the portable ${pelquin_package}.zip")
 
 # Qt's source as the program was built from it: the Debian source package that

@@ -32,6 +32,8 @@ pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-go
 pkgs_winqt="dpkg-dev ninja-build perl python3 qt6-base-dev"
 # The Windows installer and zip, and their checks (7-Zip reads the installer's contents).
 pkgs_winpkg="nsis python3 7zip unzip file xvfb xauth"
+# diffoscope shows where two builds of the release differ.
+pkgs_winpkg="$pkgs_winpkg diffoscope"
 
 wanted=""
 for group in "$@"; do

@@ -5,13 +5,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks Pelquin's Windows installer and zip, made from nothing by scripts/windows-package.sh
-# (or taken from PACKAGES_DIR): what each carries (the program, the Japanese readme, the
-# licence, the third-party notices, the installer's licence page), the sums beside them,
-# then, under Wine in a throw-away prefix, a silent install of each kind, for the current
-# user and for all users (files, Start-menu shortcuts, uninstall entry in its hive), each
-# followed by a silent uninstall after which nothing of it is left, and a walk through the
-# installer's pages by keyboard (scripts/windows-installer-pages.sh, pictures of every page
-# in build/windows-installer-pages). Exits non-zero at the first check that fails.
+# (or taken from PACKAGES_DIR): made from nothing, the release and the Debian package are
+# built once more from a copy of the source in another folder and must be the same byte
+# for byte; then what each carries (the program, the Japanese readme, the licence, the
+# third-party notices, the installer's licence page), the sums beside them, then, under
+# Wine in a throw-away prefix, a silent install of each kind, for the current user and for
+# all users (files, Start-menu shortcuts, uninstall entry in its hive), each followed by a
+# silent uninstall after which nothing of it is left, updating over an earlier version of
+# each kind and over the other kind, and a walk through the installer's pages by keyboard
+# (scripts/windows-installer-pages.sh: pictures of every page in
+# build/windows-installer-pages, every text shown whole, the buttons' gaps the same).
+# Exits non-zero at the first check that fails.
 # Usage: scripts/windows-package-tests.sh [PACKAGES_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +24,7 @@ here=$PWD
 . scripts/lib.sh
 pass() { printf 'ok: %s\n' "$*"; }
 
-scripts/deps.sh build windows winpkg
+scripts/deps.sh build ui package windows winpkg
 
 if [ $# -ge 1 ]; then
     packages=$(realpath "$1")
@@ -30,6 +34,52 @@ else
     scripts/windows-package.sh >/dev/null
     packages=$here/build/windows-release/packages
     echo "made in $(($(date +%s) - start)) s"
+
+    # The same release once more, later and from a copy of the source in another folder
+    # (without git: the time of the source is handed on as SOURCE_DATE_EPOCH), from the
+    # same Qt: every file of it the same byte for byte, or diffoscope says what differs.
+    # The Debian package too, built here and from the copy.
+    step "building the release again elsewhere, to compare"
+    start=$(date +%s)
+    again=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-rebuild.XXXXXX")
+    trap 'rm -rf "$again"' EXIT
+    copy=$again/source-copy
+    mkdir "$copy"
+    tar -C "$here" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
+    epoch=$(cat "$packages/source_date_epoch.txt")
+    SOURCE_DATE_EPOCH=$epoch "$copy/scripts/windows-package.sh" >/dev/null
+    # The Debian package of SOURCE, built in BUILD, as BUILD/pelquin.deb.
+    debian_package() {
+        rm -rf "$2"
+        { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DPELQUIN_BUILD_TESTS=OFF &&
+            cmake --build "$2" -j "$(nproc)" --target package; } >"$again/deb.log" 2>&1 ||
+            { tail -n 30 "$again/deb.log" >&2; fail "the Debian package could not be built in $2"; }
+        cp "$2"/pelquin_*.deb "$2/pelquin.deb"
+    }
+    export SOURCE_DATE_EPOCH=$epoch
+    debian_package "$here" "$here/build/reproducible-deb"
+    debian_package "$copy" "$copy/build/package"
+    unset SOURCE_DATE_EPOCH
+    name=pelquin-$(pelquin_identity "$packages/pelquin_identity.txt" PELQUIN_VERSION)-windows-x86_64
+    windows_again=$copy/build/windows-release/packages
+    differ=0
+    while IFS='|' read -r first second; do
+        if ! cmp -s "$first" "$second"; then
+            differ=1
+            say "$(basename "$first") differs between the two builds:"
+            { diffoscope --text - "$first" "$second" || true; } | head -n 200
+        fi
+    done <<EOF
+$packages/$name/pelquin.exe|$windows_again/$name/pelquin.exe
+$packages/$name-setup.exe|$windows_again/$name-setup.exe
+$packages/$name.zip|$windows_again/$name.zip
+$packages/SHA256SUMS|$windows_again/SHA256SUMS
+$here/build/reproducible-deb/pelquin.deb|$copy/build/package/pelquin.deb
+EOF
+    [ "$differ" = 0 ] || fail "two builds of the same source made different packages (above)"
+    pass "built again in $again in $(($(date +%s) - start)) s: pelquin.exe, the installer, the zip, SHA256SUMS and the .deb the same byte for byte"
+    rm -rf "$again" "$here/build/reproducible-deb"
+    trap - EXIT
 fi
 
 # The checks run in a throw-away Wine prefix on an X display of their own (the installer's
@@ -94,6 +144,8 @@ iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || fail "$readme is not UTF-8"
 plain "$text" >"$work/readme.txt"
 release_date=$(pelquin_identity "$identity" PELQUIN_RELEASE_DATE)
 homepage=$(pelquin_identity "$identity" PELQUIN_HOMEPAGE)
+# The exit code of a silent install refused for an installation of the other kind.
+other_kind_exit=3
 # What the readme must tell: the release, where to report problems, what Windows asks of
 # an unsigned program from the web, how to check the sums, both kinds of install, and the
 # change history.
@@ -108,6 +160,14 @@ letting the zip from the web run|「許可する」にチェックを入れて
 the file list|■ ファイル構成
 checking the sum|certutil -hashfile $name-setup.exe SHA256
 both kinds of install|/CurrentUser（このユーザーのみ）または /AllUsers
+how to update|■ 更新
+updating in place|新しい版に置き換わります。
+updating over the other kind|前と違う対象を選ぶと
+the silent update's refusal|終了コード $other_kind_exit で
+the disclaimer|■ 免責
+no warranty|は無保証です。
+the GPL's disclaimer of warranty|法律が許す範囲で「現状のまま」
+the GPL's limitation of liability|開発者と配布者は責任を負いません。
 the change history's entry|$version（$release_date）
 EOF
 ! grep -q '@[A-Z_]*@' "$work/readme.txt" || fail "the readme has an unfilled placeholder"
@@ -124,7 +184,7 @@ for n, line in enumerate(open(sys.argv[1], encoding="utf-8-sig").read().splitlin
 print("\n".join(faults), file=sys.stderr)
 sys.exit(1 if faults else 0)
 PY
-pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, files, history, 72 columns"
+pass "$readme: UTF-8 with BOM, CRLF, release $version of $release_date, SmartScreen, sums, files, updating, disclaimer, history, 72 columns"
 
 step "the sums"
 sed 's/^[0-9a-f]\{64\}  //' "$packages/SHA256SUMS" | sort >"$work/sums.list" ||
@@ -318,6 +378,88 @@ CurrentUser|/S|LOCALAPPDATA\Programs\\$title|APPDATA\Microsoft\Windows\Start Men
 CurrentUser|/S /CurrentUser|LOCALAPPDATA\Programs\\$title|APPDATA\Microsoft\Windows\Start Menu\Programs\\$title|HKCU|HKLM
 AllUsers|/S /AllUsers|ProgramW6432\\$title|ProgramData\Microsoft\Windows\Start Menu\Programs\\$title|HKLM|HKCU
 EOF
+
+# Updating, with the same installer made under an earlier version number from the same
+# files: over an installation of the same kind (put into a folder of its own, so that what
+# is left of it shows), one installation of this version is left; over one of the other
+# kind, a silent install exits with its own code and writes nothing.
+step "updating over an earlier version"
+earlier=0.0.1
+[ "$(printf '%s\n' "$version" "$earlier" | sort -V | head -n 1)" = "$earlier" ] && [ "$version" != "$earlier" ] ||
+    fail "version $version is not later than $earlier, the earlier version the update is tried from"
+earlier_installer=$work/pelquin-$earlier-setup.exe
+(cd "$packages" && LC_ALL=C.UTF-8 makensis -V1 -INPUTCHARSET UTF8 -DVERSION="$earlier" \
+    -DOUTFILE="$earlier_installer" pelquin.nsi) || fail "the installer could not be made as version $earlier"
+# The value NAME of the uninstall entry in HIVE, or nothing.
+entry_value() {
+    wine_retry wine reg query "$1\\$uninstall_key" /v "$2" /reg:64 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+# "VERSION in FOLDER" of the installation whose entry is in HIVE, or nothing.
+installed() {
+    local installed_version location
+    installed_version=$(entry_value "$1" DisplayVersion)
+    location=$(entry_value "$1" InstallLocation)
+    [ -z "$installed_version$location" ] || printf '%s in %s\n' "$installed_version" "$location"
+}
+listing() { (cd "$(winepath -u "$1")" && find . -mindepth 1 -printf '%P\n' | sort); }
+current_user_dir="$(win_folder LOCALAPPDATA)\\Programs\\$title"
+all_users_dir="$(win_folder ProgramW6432)\\$title"
+earlier_dir='C:\pelquin-earlier'
+snapshot "$work/before"
+while IFS='|' read -r kind hive dir menu; do
+    menu="$(win_folder "${menu%%\\*}")\\${menu#*\\}"
+    wine_retry timeout 120 wine "$earlier_installer" /S "/$kind" "/D=$earlier_dir" || fail "$earlier did not install"
+    wine_wait
+    [ "$(installed "$hive")" = "$earlier in $earlier_dir" ] || fail "$earlier is not installed: $(installed "$hive")"
+    wine_retry timeout 120 wine "$installer" /S "/$kind" || fail "the update over $earlier failed"
+    wine_wait
+    [ "$(installed "$hive")" = "$version in $dir" ] || fail "after the update, the entry says: $(installed "$hive")"
+    [ ! -e "$(winepath -u "$earlier_dir")" ] || fail "$earlier's folder is still there: $(listing "$earlier_dir")"
+    listing "$dir" >"$work/installed.list"
+    diff -u "$work/installed.expected" "$work/installed.list" || fail "$dir holds other files after the update"
+    listing "$menu" >"$work/links.list"
+    diff -u "$work/links.expected" "$work/links.list" || fail "the Start-menu folder holds other links after the update"
+    python3 tests/windows_package/shortcut.py "$(winepath -u "$menu")/$title.lnk" |
+        grep -qxF "target=$dir\\pelquin.exe" || fail "the Start-menu link does not start the updated program"
+    wine_retry timeout 120 wine "$dir\\uninstall.exe" "/$kind" /S || fail "the updated program did not uninstall"
+    wine_wait
+    pass "$kind: $version over $earlier in another folder: one entry, one Start-menu folder, $earlier's folder gone"
+done <<EOF
+CurrentUser|HKCU|$current_user_dir|APPDATA\Microsoft\Windows\Start Menu\Programs\\$title
+AllUsers|HKLM|$all_users_dir|ProgramData\Microsoft\Windows\Start Menu\Programs\\$title
+EOF
+snapshot "$work/after"
+diff -u "$work/before.files" "$work/after.files" || fail "the updates left files behind or removed some"
+# KIND installed, then this version silently for OTHER (none named: the default, the
+# current user's).
+while IFS='|' read -r kind hive other other_hive other_dir; do
+    wine_retry timeout 120 wine "$earlier_installer" /S "/$kind" || fail "$earlier did not install"
+    wine_wait
+    there=$(installed "$hive")
+    [ -n "$there" ] || fail "$earlier is not installed for $kind"
+    snapshot "$work/earlier"
+    status=0
+    # shellcheck disable=SC2086 # no option when none is named
+    wine_retry timeout 120 wine "$installer" /S ${other:+"/$other"} || status=$?
+    wine_wait
+    [ "$status" = "$other_kind_exit" ] ||
+        fail "a silent install for ${other:-the default kind} over $kind's $earlier exited with $status, not $other_kind_exit"
+    snapshot "$work/refused"
+    diff -u "$work/earlier.files" "$work/refused.files" || fail "the refused install changed files"
+    [ -z "$(installed "$other_hive")" ] || fail "the refused install made an entry in $other_hive"
+    [ "$(installed "$hive")" = "$there" ] || fail "the refused install changed $kind's entry: $(installed "$hive")"
+    [ ! -e "$(winepath -u "$other_dir")" ] || fail "the refused install made $other_dir"
+    wine_retry timeout 120 wine "${there#* in }\\uninstall.exe" "/$kind" /S || fail "$earlier did not uninstall"
+    wine_wait
+    pass "over $kind's $earlier, a silent install for ${other:-the default kind} exits with $other_kind_exit, writing nothing"
+done <<EOF
+CurrentUser|HKCU|AllUsers|HKLM|$all_users_dir
+AllUsers|HKLM|CurrentUser|HKCU|$current_user_dir
+AllUsers|HKLM||HKCU|$current_user_dir
+EOF
+snapshot "$work/after"
+diff -u "$work/before.files" "$work/after.files" || fail "the refused installs left files behind or removed some"
 
 step "the installer's pages, by keyboard"
 pages=$here/build/windows-installer-pages
