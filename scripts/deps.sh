@@ -17,6 +17,8 @@ pkgs_build="g++ cmake make pkg-config libxcb1-dev"
 pkgs_ui="qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev"
 pkgs_package="dpkg-dev file"
 pkgs_test="clang-format-19 shellcheck libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev locales desktop-file-utils appstream dpkg-dev file xdotool imagemagick x11-utils reuse python3-debian lintian man-db openbox metacity xclip python3 ninja-build"
+# What a screen reader hears: the accessibility bus, Orca and its speech server, AT-SPI from Python.
+pkgs_test="$pkgs_test at-spi2-core dbus-daemon dbus-bin orca speech-dispatcher python3-gi gir1.2-atspi-2.0"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <initializer_list>
 #include <memory>
 
 namespace pelquin::ui {
@@ -83,6 +84,8 @@ private:
     QWidget* makeControl(QWidget* frame, const FormPiece& piece, const QString& caption);
     void setKeyboardOrder();
     void describeLists();
+    // Tells a screen reader the answers the boxes now show, in words.
+    void announceAnswers(std::initializer_list<Control> boxes);
     void load();
 
     QFont statedFont(FontKind kind) const;
