@@ -28,7 +28,9 @@ constexpr char kFixedList[] = "pelquinFixedList";
 // reader that looks for the chosen item in the list's text or selection
 // finds neither. Here the name is the list's own caption, the value and the
 // text are the chosen item, and the label relation is left out so that the
-// name is what is read. The description carries news for a moment.
+// name is what is read. A new item is told as a move of the caret, which
+// a reader answers by reading the line: the caret stands at the start and
+// the end of the text in turn, so that each move is a move.
 class ListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -36,8 +38,13 @@ public:
 
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 
-    // What the description says while a change is told.
-    QString news;
+    // Tells of the item chosen now.
+    void tellChosen()
+    {
+        m_caret = m_caret == 0 ? characterCount() : 0;
+        QAccessibleTextCursorEvent moved(list(), m_caret);
+        QAccessible::updateAccessibility(&moved);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -53,8 +60,6 @@ public:
             return list()->accessibleName();
         case QAccessible::Value:
             return chosen();
-        case QAccessible::Description:
-            return news.isEmpty() ? list()->accessibleDescription() : news;
         default:
             return QAccessibleWidget::text(which);
         }
@@ -81,7 +86,7 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
+    int cursorPosition() const override { return qMin(m_caret, characterCount()); }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override
     {
@@ -90,13 +95,25 @@ public:
         end = end < 0 ? int(all.size()) : qBound(start, end, int(all.size()));
         return all.mid(start, end - start);
     }
+    // The item is one line, whatever offset on it is asked for.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override
+    {
+        if (boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        *start = 0;
+        *end = characterCount();
+        return chosen();
+    }
     int characterCount() const override { return int(chosen().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
+    // One run without attributes over the whole item.
+    QString attributes(int, int* start, int* end) const override
     {
-        *start = *end = offset;
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
@@ -105,12 +122,39 @@ private:
     {
         return list()->currentIndex() < 0 ? QString() : list()->currentText();
     }
+
+    int m_caret = 0;
+};
+
+// Marks the window's notice, which carries the news of an answer.
+constexpr char kNotice[] = "pelquinNotice";
+
+// The notice as a screen reader meets it: a notification whose name is the
+// news. Showing it tells the news; it is never drawn (it has no size).
+class NoticeAccessible final : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return widget()->property(kNotice).toString();
+        return QAccessibleWidget::text(which);
+    }
 };
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QComboBox") && object && object->property(kFixedList).toBool())
+    if (!object)
+        return nullptr;
+    if (className == QLatin1String("QComboBox") && object->property(kFixedList).toBool())
         return new ListAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String("QWidget") && object->property(kNotice).isValid())
+        return new NoticeAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -162,25 +206,25 @@ protected:
     }
 };
 
-// Tells the change of a description to a screen reader and takes it back:
-// a reader speaks a new description of the focused control, and the second
-// event leaves the control as it was.
-void tellThrough(QWidget* widget, const QString& words)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The window's notice: made on the first news, hidden until then, and hidden
+// again when the focus moves on, so that no old news stays to be found.
+QWidget* noticeOf(QWidget* window)
 {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (auto* list = dynamic_cast<ListAccessible*>(face)) {
-        list->news = words;
-        QAccessibleEvent told(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&told);
-        list->news.clear();
-        QAccessibleEvent back(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&back);
-        return;
-    }
-    const QString kept = widget->accessibleDescription();
-    widget->setAccessibleDescription(words);
-    widget->setAccessibleDescription(kept);
+    auto* notice = window->findChild<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    if (notice)
+        return notice;
+    notice = new QWidget(window);
+    notice->setObjectName(QLatin1String(kNotice));
+    notice->setProperty(kNotice, QString());
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->hide();
+    QObject::connect(qApp, &QApplication::focusChanged, notice, [notice] { notice->hide(); });
+    return notice;
 }
+#endif
 
 } // namespace
 
@@ -206,8 +250,10 @@ void nameFixedList(QComboBox* list, const QString& caption)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
         // A pick in the open list is heard as the focus comes back.
-        if (list->hasFocus() && list->currentIndex() >= 0)
-            tellThrough(list, list->currentText());
+        if (!list->hasFocus() || list->currentIndex() < 0 || !QAccessible::isActive())
+            return;
+        if (auto* face = dynamic_cast<ListAccessible*>(QAccessible::queryAccessibleInterface(list)))
+            face->tellChosen();
     });
 }
 
@@ -216,20 +262,23 @@ bool screenReaderListening()
     return QAccessible::isActive();
 }
 
-void announce(QWidget* fallback, const QString& words)
+void announce(QWidget* window, const QString& words)
 {
     if (words.isEmpty() || !QAccessible::isActive())
         return;
     QWidget* where = QApplication::focusWidget();
     if (!where)
-        where = fallback;
-    if (!where)
-        return;
+        where = window;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(where, words);
     QAccessible::updateAccessibility(&event);
 #else
-    tellThrough(where, words);
+    // A reader speaks a notification as it shows.
+    Q_UNUSED(where);
+    QWidget* notice = noticeOf(window->window());
+    notice->hide();
+    notice->setProperty(kNotice, words);
+    notice->show();
 #endif
 }
 

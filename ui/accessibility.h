@@ -29,9 +29,10 @@ void nameFixedList(QComboBox* list, const QString& caption);
 // Whether an assistive technology takes the accessibility events.
 bool screenReaderListening();
 
-// Tells a screen reader `words` once, without moving the focus: the widget
-// that has the focus (or `fallback` when none has) carries the news.
-void announce(QWidget* fallback, const QString& words);
+// Tells a screen reader `words` once, without moving the focus: as an
+// announcement of the focused widget (or of `window`) where Qt has those,
+// else as a notification of `window` that shows for the moment.
+void announce(QWidget* window, const QString& words);
 
 // An answer box whose arrival by the keyboard a screen reader announces with
 // its name, empty or not.

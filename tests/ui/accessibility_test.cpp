@@ -29,7 +29,9 @@ struct Heard
 {
     QAccessible::Event type;
     QObject* source;
-    QString words; // the description, or an announcement's message
+    QString words; // the line at a moved caret, a notification's or announcement's text
+    int caret = -1;
+    bool notification = false;
 };
 
 std::vector<Heard>* g_heard = nullptr;
@@ -38,16 +40,28 @@ void recordUpdate(QAccessibleEvent* event)
 {
     if (!g_heard)
         return;
-    QString words;
-    if (event->type() == QAccessible::DescriptionChanged) {
-        if (QAccessibleInterface* face = event->accessibleInterface())
-            words = face->text(QAccessible::Description);
+    Heard one{event->type(), event->object(), {}};
+    QAccessibleInterface* face = event->accessibleInterface();
+    if (face && event->type() == QAccessible::TextCaretMoved) {
+        if (QAccessibleTextInterface* text = face->textInterface()) {
+            int start = 0;
+            int end = 0;
+            one.caret = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+            one.words = text->textAtOffset(one.caret, QAccessible::LineBoundary, &start, &end);
+        }
+    }
+    if (face && event->type() == QAccessible::ObjectShow &&
+        face->role() == QAccessible::Notification) {
+        one.words = face->text(QAccessible::Name);
+        one.notification = true;
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        words = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    if (event->type() == QAccessible::Announcement) {
+        one.words = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        one.notification = true;
+    }
 #endif
-    g_heard->push_back({event->type(), event->object(), words});
+    g_heard->push_back(one);
 }
 
 class AccessibilityTest : public MainFormTest
@@ -80,22 +94,38 @@ protected:
         return found;
     }
 
-    // What a screen reader is told, in order, through descriptions and
-    // announcements while `source` has the focus; the empty descriptions that
-    // take the news back are left out.
-    std::vector<QString> toldThrough(QObject* source) const
+    // The lines a screen reader reads from `list` as its caret moves, in order.
+    // A reader passes over a move to where the caret already was.
+    std::vector<QString> itemsTold(QObject* list) const
+    {
+        std::vector<QString> told;
+        int last = -1;
+        for (const Heard& one : heard) {
+            if (one.source != list || one.type != QAccessible::TextCaretMoved)
+                continue;
+            EXPECT_NE(one.caret, last) << "a caret move to where it was";
+            last = one.caret;
+            told.push_back(one.words);
+        }
+        return told;
+    }
+
+    // The news told without a focus move: notifications shown, announcements.
+    std::vector<QString> newsTold() const
     {
         std::vector<QString> told;
         for (const Heard& one : heard) {
-            const bool news = one.type == QAccessible::DescriptionChanged
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-                              || one.type == QAccessible::Announcement
-#endif
-                ;
-            if (news && one.source == source && !one.words.isEmpty())
+            if (one.notification)
                 told.push_back(one.words);
         }
         return told;
+    }
+
+    // The window's notice, where it is a widget, is not left showing old news.
+    void expectNoNewsShowing() const
+    {
+        for (const QWidget* notice : form->findChildren<QWidget*>(QStringLiteral("pelquinNotice")))
+            EXPECT_FALSE(notice->isVisible());
     }
 
     void pickByKeyboard(Control control, int downs)
@@ -180,16 +210,17 @@ TEST_F(AccessibilityEventTest, ArrowingInAFocusedListTellsEachNewItemOnceAndLeav
         box->setFocus();
         heard.clear();
         std::vector<QString> wanted;
+        std::vector<QString> codes;
         for (int item = 0; item < 3; ++item) {
             pressOnFocus(Qt::Key_Down);
             wanted.push_back(box->itemText(item));
             // A tolerance pick is followed by its rank code.
             if (row.control == Control::AR5_RANK2)
-                wanted.push_back(
+                codes.push_back(
                     toQString(spokenText(answer(Control::ANS_AR5_RK)->text().toStdString())));
         }
-        EXPECT_EQ(toldThrough(box), wanted);
-        EXPECT_EQ(face(box)->text(QAccessible::Description), QString());
+        EXPECT_EQ(itemsTold(box), wanted);
+        EXPECT_EQ(newsTold(), codes);
     }
 }
 
@@ -199,7 +230,8 @@ TEST_F(AccessibilityEventTest, AListChangedFromCodeWithoutTheFocusTellsNothing)
     named(Control::AR_SUM)->setFocus();
     heard.clear();
     list(Control::CR_OM_0)->setCurrentIndex(3);
-    EXPECT_TRUE(toldThrough(list(Control::CR_OM_0)).empty());
+    EXPECT_TRUE(itemsTold(list(Control::CR_OM_0)).empty());
+    EXPECT_TRUE(newsTold().empty());
 }
 
 TEST_F(AccessibilityEventTest, AnswersAreToldInWordsAfterTheirButtonWithoutMovingTheFocus)
@@ -259,12 +291,15 @@ TEST_F(AccessibilityEventTest, AnswersAreToldInWordsAfterTheirButtonWithoutMovin
                 wanted += u"、"_s;
             wanted += toQString(spokenText(shown.toStdString()));
         }
-        const std::vector<QString> told = toldThrough(button);
+        const std::vector<QString> told = newsTold();
         ASSERT_EQ(told, std::vector<QString>{wanted});
         // In words: no unit symbol, sign or percent sign is left to be read out.
         for (const QChar symbol : {u'Ω', u'±', u'％', u'×'})
             EXPECT_FALSE(told.front().contains(symbol)) << told.front().toStdString();
-        EXPECT_EQ(face(button)->text(QAccessible::Description), QString());
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        // Moving on leaves no news behind.
+        pressOnFocus(Qt::Key_Tab);
+        expectNoNewsShowing();
     }
 }
 
@@ -281,7 +316,7 @@ TEST_F(AccessibilityEventTest, TheFourBandAnswerReadsAsTheListenerExpects)
     heard.clear();
     QTest::keyClick(button, Qt::Key_Space);
     ASSERT_EQ(answer(Control::ANS_AR)->text(), u"4.7KΩ"_s);
-    const std::vector<QString> told = toldThrough(button);
+    const std::vector<QString> told = newsTold();
     ASSERT_EQ(told.size(), 1U);
     EXPECT_TRUE(told.front().startsWith(u"4.7キロオーム"_s)) << told.front().toStdString();
 }
@@ -307,7 +342,7 @@ TEST_F(AccessibilityEventTest, ATolerancePickTellsTheRankCode)
         pressOnFocus(Qt::Key_Down, row.downs);
         const QString code = answer(row.box)->text();
         ASSERT_FALSE(code.isEmpty());
-        const std::vector<QString> told = toldThrough(list(row.list));
+        const std::vector<QString> told = newsTold();
         const QString words = toQString(spokenText(code.toStdString()));
         EXPECT_EQ(std::count(told.begin(), told.end(), words), 1) << told.size();
         EXPECT_EQ(told.back(), words);
@@ -322,9 +357,7 @@ TEST_F(AccessibilityEventTest, ARefusedCalculationAnnouncesNoAnswer)
     heard.clear();
     QTest::keyClick(button, Qt::Key_Space);
     ASSERT_EQ(messages.size(), 1U);
-    for (const Heard& one : heard)
-        EXPECT_TRUE(one.type != QAccessible::DescriptionChanged || one.words.isEmpty())
-            << one.words.toStdString();
+    EXPECT_TRUE(newsTold().empty());
 }
 
 TEST_F(AccessibilityEventTest, TabOntoAnAnswerBoxReportsTheFocusBeforeAnyCaret)
