@@ -29,8 +29,11 @@ constexpr char kFixedList[] = "pelquinFixedList";
 // finds neither. Here the name is the list's own caption, the value and the
 // text are the chosen item, and the label relation is left out so that the
 // name is what is read. A new item is told as a move of the caret, which
-// a reader answers by reading the line: the caret stands at the start and
-// the end of the text in turn, so that each move is a move.
+// a reader answers by reading the line. The caret rests at the start of the
+// line and stands at its end only while the move is told: a reader that
+// passes over a move to where it last saw the caret (and one that skips all
+// but the last of a quick run of moves) then never takes a new item for an
+// old one.
 class ListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -41,9 +44,10 @@ public:
     // Tells of the item chosen now.
     void tellChosen()
     {
-        m_caret = m_caret == 0 ? characterCount() : 0;
-        QAccessibleTextCursorEvent moved(list(), m_caret);
+        m_telling = true;
+        QAccessibleTextCursorEvent moved(list(), characterCount());
         QAccessible::updateAccessibility(&moved);
+        m_telling = false;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -86,7 +90,7 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return qMin(m_caret, characterCount()); }
+    int cursorPosition() const override { return m_telling ? characterCount() : 0; }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override
     {
@@ -123,7 +127,7 @@ private:
         return list()->currentIndex() < 0 ? QString() : list()->currentText();
     }
 
-    int m_caret = 0;
+    bool m_telling = false;
 };
 
 // Marks the window's notice, which carries the news of an answer.

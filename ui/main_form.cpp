@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "deferred_loading.h"
 #include "fonts.h"
+#include "part_tooltip.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "qt_text.h"
@@ -483,11 +484,15 @@ void MainForm::describeLists()
 {
     // A screen reader hears a fixed list by its own caption and its chosen
     // item; a typeable list's field gives the item and its label the caption.
+    // An answer box is announced as the keyboard lands on it, and its hint
+    // opens from the keyboard too.
     for (const ControlRow& row : kControlRows) {
         if (row.kind == ControlKind::FixedList)
             nameFixedList(m_view.list(row.control), m_view.widget(row.control)->accessibleName());
-        if (row.kind == ControlKind::AnswerBox)
+        if (row.kind == ControlKind::AnswerBox) {
             announceOnArrival(m_view.answer(row.control));
+            offerHintFromKeyboard(m_view.answer(row.control));
+        }
     }
 }
 

@@ -29,8 +29,8 @@ struct Heard
 {
     QAccessible::Event type;
     QObject* source;
-    QString words; // the line at a moved caret, a notification's or announcement's text
-    int caret = -1;
+    QString words;  // the line at a moved caret, a notification's or announcement's text
+    int caret = -1; // where the text puts the caret as a caret event goes
     bool notification = false;
 };
 
@@ -46,7 +46,7 @@ void recordUpdate(QAccessibleEvent* event)
         if (QAccessibleTextInterface* text = face->textInterface()) {
             int start = 0;
             int end = 0;
-            one.caret = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+            one.caret = text->cursorPosition();
             one.words = text->textAtOffset(one.caret, QAccessible::LineBoundary, &start, &end);
         }
     }
@@ -95,16 +95,17 @@ protected:
     }
 
     // The lines a screen reader reads from `list` as its caret moves, in order.
-    // A reader passes over a move to where the caret already was.
+    // A reader passes over a move to where it last saw the caret, which it
+    // reads back from the text once it comes to the event: no move may be to
+    // where the caret rests.
     std::vector<QString> itemsTold(QObject* list) const
     {
         std::vector<QString> told;
-        int last = -1;
+        QAccessibleTextInterface* text = face(list)->textInterface();
         for (const Heard& one : heard) {
             if (one.source != list || one.type != QAccessible::TextCaretMoved)
                 continue;
-            EXPECT_NE(one.caret, last) << "a caret move to where it was";
-            last = one.caret;
+            EXPECT_NE(one.caret, text->cursorPosition()) << "a caret move to where it rests";
             told.push_back(one.words);
         }
         return told;
