@@ -22,7 +22,14 @@ if [ -z "${PELQUIN_A11Y_BUS:-}" ]; then
         echo "a11y-session.sh: dbus-run-session is missing (package dbus-daemon or dbus)" >&2
         exit 1
     }
-    exec env PELQUIN_A11Y_BUS=1 dbus-run-session -- "$0" "$@"
+    # The accessibility bus puts its socket in the runtime folder (or, without one, in
+    # the home's cache, shared by every session): each session gets a folder of its own.
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/a11y-session.XXXXXX")
+    chmod 700 "$runtime"
+    status=0
+    env PELQUIN_A11Y_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 
 launcher=
@@ -42,8 +49,23 @@ bus_ready() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
-poll_until 30 bus_ready || {
-    echo "a11y-session.sh: the accessibility bus did not start within 30 s" >&2
+poll_until 60 bus_ready || {
+    echo "a11y-session.sh: the accessibility bus did not start within 60 s" >&2
+    exit 1
+}
+# The registry on that bus starts when first asked; asked here, it is up before any
+# program or screen reader registers with it (on a busy machine it may take a while).
+address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+# shellcheck disable=SC2317 # called through poll_until
+registry_ready() {
+    dbus-send --bus="$address" --print-reply --reply-timeout=5000 \
+        --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible \
+        string:ChildCount >/dev/null 2>&1
+}
+poll_until 60 registry_ready || {
+    echo "a11y-session.sh: the accessibility registry did not answer within 60 s" >&2
     exit 1
 }
 status=0
