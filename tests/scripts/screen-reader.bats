@@ -54,3 +54,14 @@ path_without() {
         rm -rf "$BATS_TEST_TMPDIR/bin"
     done
 }
+
+@test "each session has an accessibility bus of its own" {
+    command -v Xvfb dbus-run-session >/dev/null || skip "no Xvfb or D-Bus"
+    # The bus's socket, without the bus's own id.
+    socket='dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | sed "s/,guid=.*//"'
+    one=$("$scripts/a11y-session.sh" sh -c "$socket" 2>/dev/null)
+    two=$("$scripts/a11y-session.sh" sh -c "$socket" 2>/dev/null)
+    [[ "$one" == *unix:* ]]
+    [[ "$two" == *unix:* ]]
+    [ "$one" != "$two" ]
+}
