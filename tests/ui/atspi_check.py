@@ -107,8 +107,12 @@ heard = []
 
 def on_event(event):
     source = event.source
-    heard.append((event.type, source.get_role(), source.get_name(),
-                  text_of(source) if event.type.startswith("object:text-caret") else None))
+    said = None
+    if event.type.startswith("object:text-caret"):
+        said = text_of(source)
+    elif event.type.startswith("object:announcement"):
+        said = event.any_data if isinstance(event.any_data, str) else None
+    heard.append((event.type, source.get_role(), source.get_name(), said))
 
 
 def main():
@@ -130,6 +134,8 @@ def run(proc):
     listener = Atspi.EventListener.new(on_event)
     listener.register("object:text-caret-moved")
     listener.register("object:state-changed:showing")
+    # Where Qt has announcements (6.8 on), an answer comes as one of those.
+    listener.register("object:announcement")
 
     app = application(60)
     check(app is not None, "the program is on the accessibility bus")
@@ -174,11 +180,13 @@ def run(proc):
           "the second and third bands read 紫 7 and 赤 2")
     heard.clear()
     keys("space")
-    notices = lambda: [h for h in heard if h[0] == "object:state-changed:showing"
-                       and h[1] == Atspi.Role.NOTIFICATION]
-    check(pump(30, lambda: any(h[2].startswith("4.7キロオーム") for h in notices())),
-          "the answer is told in words as a notification: "
-          + " ".join(h[2] for h in notices()))
+    def news():
+        told = [h[2] for h in heard if h[0] == "object:state-changed:showing"
+                and h[1] == Atspi.Role.NOTIFICATION]
+        return told + [h[3] for h in heard if h[0].startswith("object:announcement") and h[3]]
+    check(pump(30, lambda: any(words.startswith("4.7キロオーム") for words in news())),
+          "the answer is told in words, as a notification or an announcement: "
+          + " ".join(news()))
 
     keys("alt")
     pump(1)
