@@ -137,35 +137,52 @@ wait_quiet 60
 
 transcript=$out/transcript.txt
 : >"$transcript"
-mark=0
-step_said=
-# Records what Orca said since the last step, one utterance a line, under HEADING,
-# once its log has gone quiet.
-heard() {
-    local lines
-    wait_quiet 60
-    lines=$(wc -l <"$log")
-    # An utterance may run over several lines of the log; it ends with Orca's note
-    # of its voice ({'established': ...}).
-    step_said=$(sed -n "$((mark + 1)),${lines}p" "$log" | awk -v q="'" '
+# What Orca said in its log from line FIRST to line LAST, one utterance a line. An
+# utterance may run over several lines of the log; it ends with Orca's note of its
+# voice ({'established': ...}).
+spoken_between() {
+    sed -n "$1,$2p" "$log" | awk -v q="'" '
         function flush() { sub(q " *[{]" q "established.*$", "", said); if (said != "") print said; inside = 0 }
         !inside && index($0, "SPEECH OUTPUT: " q) {
             said = substr($0, index($0, "SPEECH OUTPUT: " q) + 16); inside = 1
             if (said ~ "[{]" q "established") flush()
             next
         }
-        inside { said = said " " $0; if ($0 ~ "[{]" q "established") flush() }')
+        inside { said = said " " $0; if ($0 ~ "[{]" q "established") flush() }'
+}
+mark=0
+step_start=1
+step_said=
+# Records what Orca said since the last step, under HEADING, once its log has gone
+# quiet.
+heard() {
+    local lines
+    wait_quiet 60
+    lines=$(wc -l <"$log")
+    step_start=$((mark + 1))
+    step_said=$(spoken_between "$step_start" "$lines")
     mark=$lines
     {
         printf '## %s\n' "$1"
         printf '%s\n' "$step_said"
     } >>"$transcript"
 }
-# The step's speech holds every one of the texts.
+# shellcheck disable=SC2317 # called through poll_until
+said_in_step() { spoken_between "$step_start" '$' | grep -qF -- "$1"; }
+# The step's speech holds every one of the texts. On a busy machine Orca may fall
+# silent for longer than the quiet wait and speak on after it: then what it says
+# within the next 30 s still counts for this step.
 expect_said() {
-    local text
+    local text late
     for text in "$@"; do
-        grep -qF -- "$text" <<<"$step_said" || fail "Orca did not say '$text' (said: $(tr '\n' '|' <<<"$step_said"))"
+        grep -qF -- "$text" <<<"$step_said" && continue
+        poll_until 30 said_in_step "$text" ||
+            fail "Orca did not say '$text' (said: $(tr '\n' '|' <<<"$step_said"))"
+        wait_quiet 60
+        late=$(spoken_between "$((mark + 1))" '$')
+        mark=$(wc -l <"$log")
+        step_said=$step_said$'\n'$late
+        printf '(late)\n%s\n' "$late" >>"$transcript"
     done
 }
 
