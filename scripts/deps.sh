@@ -26,6 +26,8 @@ pkgs_test="$pkgs_test qt6-gtk-platformtheme"
 # The program on Wayland (headless sway, natively and through Xwayland; mutter through
 # Xwayland) and without a Japanese font (a font configuration of DejaVu alone).
 pkgs_test="$pkgs_test sway grim wtype xwayland qt6-wayland x11-xserver-utils mutter dbus-daemon fontconfig fonts-dejavu-core"
+# What a screen reader hears: the accessibility bus, Orca and its speech server, AT-SPI from Python.
+pkgs_test="$pkgs_test at-spi2-core dbus-daemon dbus-bin orca speech-dispatcher python3-gi gir1.2-atspi-2.0"
 # The Wine prefix stands IPAPGothic in for the Japanese system fonts (scripts/wine-session.sh).
 pkgs_windows="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ipafont-gothic icoutils"
 # Qt for Windows is built from Debian's source package with the host's Qt tools.

@@ -4,11 +4,14 @@
 
 #include "main_form.h"
 
+#include "accessibility.h"
 #include "deferred_loading.h"
 #include "fonts.h"
+#include "part_tooltip.h"
 #include "pelquin_identity.h"
 #include "program_icon.h"
 #include "qt_text.h"
+#include "spoken_text.h"
 #include "text_fit.h"
 #include "twips.h"
 #include "version_form.h"
@@ -278,6 +281,7 @@ MainForm::MainForm(QWidget* parent, Loading loading)
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 
+    installAccessibility();
     buildMenu();
     buildPieces();
     setKeyboardOrder();
@@ -383,6 +387,10 @@ void MainForm::buildPieces()
             setFittingFont(label, statedFont(piece.font), {caption});
             if (piece.alignment)
                 label->setAlignment(piece.alignment);
+            // The arrow points at the list for the eye; a screen reader
+            // would read it out as a symbol.
+            if (caption.endsWith(u'→'))
+                label->setAccessibleName(caption.chopped(1));
             if (piece.buddy)
                 labelFor[static_cast<std::size_t>(*piece.buddy)] = label;
             break;
@@ -484,12 +492,34 @@ void MainForm::setKeyboardOrder()
 
 void MainForm::describeLists()
 {
-    // On Linux a list reports its chosen item as its name, so the caption is
-    // also handed over as the description: a screen reader then has both.
+    // A screen reader hears a fixed list by its own caption and its chosen
+    // item; a typeable list's field gives the item and its label the caption.
+    // An answer box is announced as the keyboard lands on it, and its hint
+    // opens from the keyboard too.
     for (const ControlRow& row : kControlRows) {
-        if (QComboBox* list = m_view.list(row.control))
-            list->setAccessibleDescription(list->accessibleName());
+        if (row.kind == ControlKind::FixedList)
+            nameFixedList(m_view.list(row.control), m_view.widget(row.control)->accessibleName());
+        if (row.kind == ControlKind::AnswerBox) {
+            announceOnArrival(m_view.answer(row.control));
+            offerHintFromKeyboard(m_view.answer(row.control));
+        }
     }
+}
+
+void MainForm::announceAnswers(std::initializer_list<Control> boxes)
+{
+    if (!screenReaderListening())
+        return;
+    QString words;
+    for (const Control box : boxes) {
+        const QString shown = m_view.answer(box)->text();
+        if (shown.isEmpty())
+            continue;
+        if (!words.isEmpty())
+            words += QStringLiteral("、");
+        words += toQString(spokenText(shown.toStdString()));
+    }
+    announce(this, words);
 }
 
 void MainForm::load()
@@ -519,18 +549,22 @@ void MainForm::AR_OM_Click(int index)
 void MainForm::AR_SUM_Click()
 {
     m_fourBand.AR_SUM_Click();
+    announceAnswers({Control::ANS_AR, Control::ANS_AR_RK});
 }
 void MainForm::AC_SUM_Click()
 {
     m_fourBand.AC_SUM_Click();
+    announceAnswers({Control::ANS_AR, Control::ANS_AR_RK});
 }
 void MainForm::AR_RANK2_Click()
 {
     m_fourBand.AR_RANK2_Click();
+    announceAnswers({Control::ANS_AR_RK});
 }
 void MainForm::AR_RANK1_Click()
 {
     m_fourBand.AR_RANK1_Click();
+    announceAnswers({Control::ANS_AR_RK});
 }
 void MainForm::AR5_OM_Click(int index)
 {
@@ -539,10 +573,12 @@ void MainForm::AR5_OM_Click(int index)
 void MainForm::AR5_SUM_Click()
 {
     m_fiveBand.AR5_SUM_Click();
+    announceAnswers({Control::ANS_AR5, Control::ANS_AR5_RK});
 }
 void MainForm::AR5_RANK2_Click()
 {
     m_fiveBand.AR5_RANK2_Click();
+    announceAnswers({Control::ANS_AR5_RK});
 }
 void MainForm::CR_OM_Click(int index)
 {
@@ -551,6 +587,7 @@ void MainForm::CR_OM_Click(int index)
 void MainForm::CR_SUM_Click()
 {
     m_threeChar.CR_SUM_Click();
+    announceAnswers({Control::ANS_CR});
 }
 void MainForm::CR4_OM_Click(int index)
 {
@@ -559,6 +596,7 @@ void MainForm::CR4_OM_Click(int index)
 void MainForm::CR4_SUM_Click()
 {
     m_fourChar.CR4_SUM_Click();
+    announceAnswers({Control::ANS_CR4});
 }
 void MainForm::END_Click()
 {

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include <initializer_list>
 #include <memory>
 
 namespace pelquin::ui {
@@ -88,6 +89,8 @@ private:
     QWidget* makeControl(QWidget* frame, const FormPiece& piece, const QString& caption);
     void setKeyboardOrder();
     void describeLists();
+    // Tells a screen reader the answers the boxes now show, in words.
+    void announceAnswers(std::initializer_list<Control> boxes);
     void load();
 
     QFont statedFont(FontKind kind) const;

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +28,15 @@ QWidget* shownTip()
         if (w->inherits("QTipLabel") && w->isVisible())
             return w;
     return nullptr;
+}
+
+// Closes the tooltip label and lets it go, as Qt does with one that times
+// out: a closed label kept would stay in the accessibility tree with its old
+// lines until the next tooltip replaced it.
+void dropTip(QWidget* tip)
+{
+    tip->close();
+    tip->deleteLater();
 }
 
 // Sees the tooltip label while QToolTip makes it, before its window exists,
@@ -98,7 +109,7 @@ private:
         // A tooltip still open for another control is closed first, so that
         // this one is made anew and lets input through.
         if (QWidget* tip = shownTip(); tip && !isOpen())
-            tip->close();
+            dropTip(tip);
         m_at = at;
         const QString lines = m_box->toolTip();
         m_shown = std::holds_alternative<std::monostate>(part)
@@ -123,12 +134,95 @@ private:
     {
         m_shown.clear();
         if (QWidget* tip = shownTip())
-            tip->close();
+            dropTip(tip);
     }
 
     QWidget* m_box;
     QString m_shown; // the text of the tooltip this box opened
     QPoint m_at;     // where on the screen it opened
+};
+
+// Opens an answer box's hint from the keyboard: Ctrl+F1 (GTK's key for the
+// focused control's tooltip) or Shift+F1 (What's This) on a box that holds a
+// value. The hint opens beside the box as it does for the mouse, and goes with
+// Esc, any other key or the focus moving on. It opens as F1 is let go: Qt
+// closes an open tooltip at any key that is not a modifier, its release too.
+class KeyboardHint final : public QObject
+{
+public:
+    explicit KeyboardHint(QWidget* box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (isHintKey(key)) {
+                m_pressed = hasHint();
+                return m_pressed;
+            }
+            if (key->key() == Qt::Key_Escape && m_opened && QToolTip::isVisible()) {
+                hide();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyRelease:
+            if (m_pressed && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+                m_pressed = false;
+                open();
+                return true;
+            }
+            return false;
+        case QEvent::FocusOut:
+            m_pressed = false;
+            if (m_opened)
+                hide();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool isHintKey(const QKeyEvent* key)
+    {
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        return key->key() == Qt::Key_F1 &&
+               (mods == Qt::ControlModifier || mods == Qt::ShiftModifier);
+    }
+
+    bool hasHint() const
+    {
+        const auto* edit = qobject_cast<const QLineEdit*>(m_box);
+        return !m_box->toolTip().isEmpty() && edit && !edit->text().isEmpty();
+    }
+
+    void open()
+    {
+        // Beside the box: at its right edge, half-way down.
+        const QPoint at(m_box->width(), m_box->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, m_box->mapToGlobal(at));
+        QCoreApplication::sendEvent(m_box, &help);
+        m_opened = QToolTip::isVisible();
+    }
+
+    void hide()
+    {
+        m_opened = false;
+        if (QWidget* tip = shownTip())
+            dropTip(tip);
+    }
+
+    QWidget* m_box;
+    bool m_pressed = false; // F1 went down with its modifier, on a box with a hint
+    bool m_opened = false;  // the tooltip open was opened from here
 };
 
 PartTooltip* findTooltip(QWidget* box)
@@ -149,6 +243,11 @@ void setTooltipPart(QWidget* box, const PartDrawing& part, const PartDrawing& tu
     tooltip->part = part;
     tooltip->turned = turned;
     tooltip->follow();
+}
+
+void offerHintFromKeyboard(QWidget* box)
+{
+    new KeyboardHint(box);
 }
 
 QString tooltipWithPicture(const QImage& picture, const QString& lines)

@@ -21,6 +21,11 @@ namespace pelquin::ui {
 // box's new tooltip text and part at once, or closes when there is none.
 void setTooltipPart(QWidget* box, const PartDrawing& part, const PartDrawing& turned);
 
+// Lets the keyboard open `box`'s tooltip: Ctrl+F1 or Shift+F1 while the box
+// has the focus and holds a value shows it beside the box; Esc or moving the
+// focus closes it.
+void offerHintFromKeyboard(QWidget* box);
+
 // The tooltip's rich text: `picture` on top, then `lines`, one to a line and
 // never wrapped.
 QString tooltipWithPicture(const QImage& picture, const QString& lines);

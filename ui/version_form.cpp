@@ -206,6 +206,8 @@ void VersionForm::buildControls()
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twipsRect(this, 1080, 1440, 3375, 375));
     m_text1->setCursorPosition(0);
+    m_lblDescription->setBuddy(m_text1);
+    m_text1->setAccessibleName(m_lblDescription->text());
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -233,6 +235,8 @@ void VersionForm::buildControls()
 
     m_cmdSysInfo = new QPushButton(QStringLiteral("ｼｽﾃﾑ情報(&S)..."), this);
     m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    // The access key's letter and the dots are for the eye.
+    m_cmdSysInfo->setAccessibleName(QStringLiteral("ｼｽﾃﾑ情報"));
     m_cmdSysInfo->setGeometry(twipsRect(this, 4800, 3600, 1380, 345));
     connect(m_cmdSysInfo, &QPushButton::clicked, this, &VersionForm::cmdSysInfo_Click);
 
@@ -274,6 +278,9 @@ void VersionForm::Form_Load()
                           QLatin1Char('.') + QString::number(identity::kVersionMinor) +
                           QLatin1Char('.') + QString::number(identity::kVersionPatch));
     m_lblTitle->setText(title);
+    // A screen reader opening the window reads its loose texts of three words
+    // or more; the title and the version are one line for the listener.
+    m_lblTitle->setAccessibleName(title + QLatin1Char(' ') + m_lblVersion->text());
 
     for (QLabel* label : {m_lblTitle, m_lblVersion, m_lblDescription, m_lblDisclaimer})
         fitLabelFont(label);

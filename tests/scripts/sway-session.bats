@@ -5,6 +5,8 @@
 
 # scripts/sway-session.sh: a headless sway for one command, with Xwayland or
 # without, gone with the command.
+# The commands in single quotes are meant for the session's own shell.
+# shellcheck disable=SC2016
 
 setup() {
     session="$BATS_TEST_DIRNAME/../../scripts/sway-session.sh"

@@ -187,5 +187,125 @@ TEST_F(HintTest, TheTooltipShowsTheHint)
     QToolTip::hideText();
 }
 
+// A tooltip label of Qt's, shown or only kept.
+bool anyTipLabel()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel"))
+            return true;
+    return false;
+}
+
+class KeyboardHintTest : public HintTest
+{
+protected:
+    // The 3-character chip 4・A・7 worked out; its answer box has the focus.
+    QLineEdit* focusedChipAnswer()
+    {
+        showActive();
+        pick(Control::CR_OM_0, 4);
+        pick(Control::CR_OM_1, 10);
+        pick(Control::CR_OM_2, 7);
+        press(Control::CR_SUM);
+        QLineEdit* box = answer(Control::ANS_CR);
+        box->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_FALSE(box->text().isEmpty());
+        EXPECT_FALSE(box->toolTip().isEmpty());
+        return box;
+    }
+
+    static bool tipShowsLinesOf(const QLineEdit* box)
+    {
+        const QString first = box->toolTip().section(u'\n', 0, 0).toHtmlEscaped();
+        return QToolTip::isVisible() && QToolTip::text().contains(first);
+    }
+
+    static void waitUntilClosed()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    }
+
+    void TearDown() override
+    {
+        QToolTip::hideText();
+        waitUntilClosed();
+        HintTest::TearDown();
+    }
+};
+
+TEST_F(KeyboardHintTest, CtrlF1AndShiftF1ShowTheHintAndEscClosesIt)
+{
+    QLineEdit* box = focusedChipAnswer();
+    const QString shown = box->text();
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(modifier == Qt::ControlModifier ? "Ctrl+F1" : "Shift+F1");
+        QTest::keyClick(box, Qt::Key_F1, modifier);
+        ASSERT_TRUE(tipShowsLinesOf(box)) << QToolTip::text().toStdString();
+        // The same tooltip as the mouse gets: the chip drawn above the lines.
+        EXPECT_TRUE(QToolTip::text().contains(u"<img"_s));
+        // The keys typed nothing into the box.
+        EXPECT_EQ(box->text(), shown);
+        QTest::keyClick(box, Qt::Key_Escape);
+        waitUntilClosed();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+}
+
+TEST_F(KeyboardHintTest, MovingTheFocusOnClosesTheHint)
+{
+    QLineEdit* box = focusedChipAnswer();
+    QTest::keyClick(box, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_TRUE(tipShowsLinesOf(box));
+    named(Control::CR_OM_0)->setFocus(Qt::OtherFocusReason);
+    waitUntilClosed();
+    // Tab away, as the keyboard does.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(tipShowsLinesOf(box));
+    pressOnFocus(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    waitUntilClosed();
+}
+
+TEST_F(KeyboardHintTest, OtherKeysAndBoxesWithoutAValueShowNoHint)
+{
+    QLineEdit* box = focusedChipAnswer();
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        QTest::keyClick(box, Qt::Key_F1, modifiers);
+        EXPECT_FALSE(QToolTip::isVisible()) << int(modifiers);
+    }
+    // An empty answer box, and a tolerance box, which has no hint.
+    for (const Control other : {Control::ANS_AR, Control::ANS_AR5_RK}) {
+        SCOPED_TRACE(controlName(other).data());
+        answer(other)->setFocus();
+        QTest::keyClick(answer(other), Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_FALSE(QToolTip::isVisible());
+    }
+}
+
+TEST_F(KeyboardHintTest, AClosedHintLeavesNoTooltipBehind)
+{
+    QLineEdit* box = focusedChipAnswer();
+    // Opened by the mouse, closed as a new pick empties the answer beneath it.
+    const QPoint inside = box->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &help);
+    ASSERT_TRUE(tipShowsLinesOf(box));
+    pick(Control::CR_OM_0, 3);
+    ASSERT_EQ(box->toolTip(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !anyTipLabel(); }, 3000));
+    pick(Control::CR_OM_0, 4);
+    press(Control::CR_SUM);
+    box->setFocus();
+    // Opened by the keyboard, closed by the focus moving on.
+    QTest::keyClick(box, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_TRUE(tipShowsLinesOf(box));
+    named(Control::CR_OM_0)->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !anyTipLabel(); }, 3000));
+}
+
 } // namespace
 } // namespace pelquin::ui::test
