@@ -4,6 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # scripts/a11y-session.sh and scripts/orca-walk.sh: what they do before Orca speaks.
+# The commands in single quotes are meant for the session's own shell.
+# shellcheck disable=SC2016
 
 setup() {
     scripts=$(cd "$BATS_TEST_DIRNAME/../../scripts" && pwd)
@@ -51,7 +53,7 @@ path_without() {
         run env PATH="$(path_without "$missing")" "$scripts/orca-walk.sh" /bin/true "$BATS_TEST_TMPDIR/out"
         [ "$status" -eq 77 ]
         [[ "$output" == *"$missing is missing"* ]]
-        rm -rf "$BATS_TEST_TMPDIR/bin"
+        rm -rf "${BATS_TEST_TMPDIR:?}/bin"
     done
 }
 
