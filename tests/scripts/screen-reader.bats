@@ -1,11 +1,10 @@
 #!/usr/bin/env bats
+# shellcheck disable=SC2016 # commands in single quotes are the session shell's
 # SPDX-FileCopyrightText: 2026 The Pelquin developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # scripts/a11y-session.sh and scripts/orca-walk.sh: what they do before Orca speaks.
-# The commands in single quotes are meant for the session's own shell.
-# shellcheck disable=SC2016
 
 setup() {
     scripts=$(cd "$BATS_TEST_DIRNAME/../../scripts" && pwd)

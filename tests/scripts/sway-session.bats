@@ -1,12 +1,11 @@
 #!/usr/bin/env bats
+# shellcheck disable=SC2016 # commands in single quotes are the session shell's
 # SPDX-FileCopyrightText: 2026 The Pelquin developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # scripts/sway-session.sh: a headless sway for one command, with Xwayland or
 # without, gone with the command.
-# The commands in single quotes are meant for the session's own shell.
-# shellcheck disable=SC2016
 
 setup() {
     session="$BATS_TEST_DIRNAME/../../scripts/sway-session.sh"
