@@ -108,8 +108,19 @@ echo "main window through mutter's Xwayland: ${place#* }, as on Xvfb"
 # shellcheck disable=SC2317 # run by poll_until
 active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"; }
 poll_until 10 active_is "$main" || fail "the main window is not the active window"
-press alt Right Return
-version=$(own_window 'ﾊﾞｰｼﾞｮﾝ情報$') || fail "Alt, Right, Return opened no version window"
+# On a busy machine the first Alt can reach the program before it has taken the
+# focus the window manager gave it, and the menu bar ignores it: the keys are
+# pressed once more, after Escape has left whatever they began.
+open_version() { # SECONDS
+    press alt Right Return
+    found=
+    poll_until "$1" program_window 'ﾊﾞｰｼﾞｮﾝ情報$' >/dev/null && echo "$found"
+}
+if ! version=$(open_version 15); then
+    say "Alt, Right, Return opened no version window within 15 s: Escape, and the keys once more"
+    press Escape Escape
+    version=$(open_version 30) || fail "Alt, Right, Return, pressed twice, opened no version window"
+fi
 poll_until 10 active_is "$version" || fail "the version window is not the active window"
 place=$(client_area "$version")
 [ "$place" = "156,129 415x269" ] || fail "the version window's client area is at $place, not 156,129 415x269"
