@@ -66,6 +66,21 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                 return side.toInt();
         }
     }
+    // A tooltip's text starts one pixel inside its frame and one more in (the
+    // tooltip's margin and indent). Four logical pixels in, as in Fusion, it
+    // starts on a whole screen pixel at every scale in quarter steps. At three
+    // (the Vista style's thin frame) 150 % puts it on a half pixel, which Qt
+    // rounds one way for plain text and the other for rich text, so a hint's
+    // lines below its picture were drawn unlike the same lines in a plain
+    // tooltip. The frame is widened to the next width that starts the text on
+    // a multiple of four.
+    if (metric == PM_ToolTipLabelFrameWidth) {
+        const int frame = QProxyStyle::pixelMetric(metric, option, widget);
+        constexpr int kTextStep = 4;
+        constexpr int kBesideFrame = 2;
+        const int past = (frame + kBesideFrame) % kTextStep;
+        return past == 0 ? frame : frame + kTextStep - past;
+    }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -94,6 +109,21 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
             QStringLiteral("pelquin-standard-icon"));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    // A frame's caption is written in the window text colour, as every other
+    // text on the window's face is. The Vista style takes it from the visual
+    // theme instead, which may give a colour that stands out on nothing (an
+    // orange under Wine) and that no palette, the system's high-contrast one
+    // included, changes.
+    if (hint == SH_GroupBox_TextLabelColor && (option || widget)) {
+        const QPalette& palette = option ? option->palette : widget->palette();
+        return static_cast<int>(palette.color(QPalette::WindowText).rgba());
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
