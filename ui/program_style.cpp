@@ -66,20 +66,19 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                 return side.toInt();
         }
     }
-    // A tooltip's text starts one pixel inside its frame and one more in (the
-    // tooltip's margin and indent). Four logical pixels in, as in Fusion, it
-    // starts on a whole screen pixel at every scale in quarter steps. At three
-    // (the Vista style's thin frame) 150 % puts it on a half pixel, which Qt
-    // rounds one way for plain text and the other for rich text, so a hint's
-    // lines below its picture were drawn unlike the same lines in a plain
-    // tooltip. The frame is widened to the next width that starts the text on
-    // a multiple of four.
+    // A tooltip's text starts past the label's contents margin, one pixel
+    // and the frame's width (the label's margin) and one more pixel (its
+    // indent). On an odd number of logical pixels, as the Vista style's thin
+    // frame puts it, 150 % starts it on a half screen pixel, which Qt rounds
+    // one way for plain text and the other for rich text: a hint's lines
+    // below its picture were drawn unlike the same lines in a plain tooltip.
+    // The frame is widened by a pixel then, so that the text starts on a
+    // whole screen pixel at 150 % and 200 %.
     if (metric == PM_ToolTipLabelFrameWidth) {
         const int frame = QProxyStyle::pixelMetric(metric, option, widget);
-        constexpr int kTextStep = 4;
-        constexpr int kBesideFrame = 2;
-        const int past = (frame + kBesideFrame) % kTextStep;
-        return past == 0 ? frame : frame + kTextStep - past;
+        const int beside = widget ? widget->contentsMargins().left() : 0;
+        const int textStart = beside + 1 + frame + 1;
+        return textStart % 2 == 0 ? frame : frame + 1;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

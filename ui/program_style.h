@@ -8,8 +8,8 @@
 // icon only if the menu bar ever shows it, and loads the picture of Fusion's
 // frames without asking every image plugin whether it reads PNG files. A
 // frame's caption is in the window text colour whatever the visual theme
-// says, and a tooltip's text starts on a whole screen pixel at the usual
-// scales, so that plain and rich tooltips draw the same lines alike.
+// says, and a tooltip's text starts on a whole screen pixel at 150 % and
+// 200 %, so that plain and rich tooltips draw the same lines alike.
 #pragma once
 
 #include <QPixmap>
