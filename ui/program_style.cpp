@@ -66,6 +66,20 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                 return side.toInt();
         }
     }
+    // A tooltip's text starts past the label's contents margin, one pixel
+    // and the frame's width (the label's margin) and one more pixel (its
+    // indent). On an odd number of logical pixels, as the Vista style's thin
+    // frame puts it, 150 % starts it on a half screen pixel, which Qt rounds
+    // one way for plain text and the other for rich text: a hint's lines
+    // below its picture were drawn unlike the same lines in a plain tooltip.
+    // The frame is widened by a pixel then, so that the text starts on a
+    // whole screen pixel at 150 % and 200 %.
+    if (metric == PM_ToolTipLabelFrameWidth) {
+        const int frame = QProxyStyle::pixelMetric(metric, option, widget);
+        const int beside = widget ? widget->contentsMargins().left() : 0;
+        const int textStart = beside + 1 + frame + 1;
+        return textStart % 2 == 0 ? frame : frame + 1;
+    }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -94,6 +108,21 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
             QStringLiteral("pelquin-standard-icon"));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    // A frame's caption is written in the window text colour, as every other
+    // text on the window's face is. The Vista style takes it from the visual
+    // theme instead, which may give a colour that stands out on nothing (an
+    // orange under Wine) and that no palette, the system's high-contrast one
+    // included, changes.
+    if (hint == SH_GroupBox_TextLabelColor && (option || widget)) {
+        const QPalette& palette = option ? option->palette : widget->palette();
+        return static_cast<int>(palette.color(QPalette::WindowText).rgba());
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

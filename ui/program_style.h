@@ -6,7 +6,10 @@
 // as that style does, but with less work at start-up. It states a list's icon size
 // without the list building its open list, makes the menu bar's overflow
 // icon only if the menu bar ever shows it, and loads the picture of Fusion's
-// frames without asking every image plugin whether it reads PNG files.
+// frames without asking every image plugin whether it reads PNG files. A
+// frame's caption is in the window text colour whatever the visual theme
+// says, and a tooltip's text starts on a whole screen pixel at 150 % and
+// 200 %, so that plain and rich tooltips draw the same lines alike.
 #pragma once
 
 #include <QPixmap>
@@ -33,6 +36,8 @@ public:
                     const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                        const QWidget* widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 
