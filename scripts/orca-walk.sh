@@ -121,10 +121,17 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
         kwargs["buffering"] = 1
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
-sys.argv = ["orca", "--debug-file", log, "--replace"]
+sys.argv = ["orca", "--debug-file", log]
 with plain_open(orca) as source:
     code = compile(source.read(), orca, "exec")
-exec(code, {"__name__": "__main__"})
+launcher = {"__name__": "orca_launcher"}
+exec(code, launcher)
+# Orca looks for other Orcas by process name, of every session of the user, and ends
+# them (or, without --replace, does not start): walks that run side by side would end
+# each other. This one keeps the interpreter's name and sees no other.
+launcher["setProcessName"] = lambda name: False
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
 PY
 pids+=($!)
 orca_ready() { grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; }
