@@ -55,6 +55,15 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run
 export XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$home/log"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Orca speaks Japanese under a Japanese locale. A fresh system has the locale's sources
+# (the package locales) but has not compiled it: then the walk compiles it for itself.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
+    mkdir -p "$home/locale"
+    localedef -c -i ja_JP -f UTF-8 "$home/locale/ja_JP.UTF-8" >"$out/localedef.log" 2>&1 || true
+    [ -f "$home/locale/ja_JP.UTF-8/LC_CTYPE" ] ||
+        fail "the ja_JP.UTF-8 locale is missing and localedef could not make it (see $out/localedef.log)"
+    export LOCPATH=$home/locale
+fi
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LANGUAGE=ja
 
 spoken=$out/spoken.txt
@@ -80,8 +89,15 @@ EOF
 speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -L "$home/log" \
     >"$out/speech-dispatcher.out" 2>&1 &
 pids+=($!)
-speech_ready() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
+speech_pid=${pids[-1]}
+# Ready, or ended: speech-dispatcher gives up at once on what it cannot use (such as a
+# locale that is not there), and says so.
+speech_ready() {
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || ! kill -0 "$speech_pid" 2>/dev/null
+}
 poll_until 30 speech_ready || fail "speech-dispatcher did not start within 30 s"
+kill -0 "$speech_pid" 2>/dev/null ||
+    fail "speech-dispatcher ended as it started: $(tr '\n' ' ' <"$out/speech-dispatcher.out")"
 
 metacity --replace >"$out/metacity.log" 2>&1 &
 pids+=($!)
@@ -105,23 +121,33 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
         kwargs["buffering"] = 1
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
-sys.argv = ["orca", "--debug-file", log, "--replace"]
+sys.argv = ["orca", "--debug-file", log]
 with plain_open(orca) as source:
     code = compile(source.read(), orca, "exec")
-exec(code, {"__name__": "__main__"})
+launcher = {"__name__": "orca_launcher"}
+exec(code, launcher)
+# Orca looks for other Orcas by process name, of every session of the user, and ends
+# them (or, without --replace, does not start): walks that run side by side would end
+# each other. This one keeps the interpreter's name and sees no other.
+launcher["setProcessName"] = lambda name: False
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
 PY
 pids+=($!)
 orca_ready() { grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; }
 poll_until 60 orca_ready || fail "Orca did not start within 60 s (see $log)"
 
-# Orca's log has been still for two seconds, for up to SECONDS (default 60).
+# Orca's log has been still for two seconds, for up to SECONDS (default 60). Later
+# Orcas note every two seconds, busy or not, that they clear their caches: those
+# lines do not count.
 quiet_for=2
+log_size() { grep -c -v -e ' - [A-Za-z]*: Clearing \(local \)\?cache\.$' "$log" || true; }
 wait_quiet() {
     local seconds=${1:-60} size last same=0 tenths
-    last=$(stat -c %s "$log")
+    last=$(log_size)
     for ((tenths = 0; tenths < seconds * 10; tenths++)); do
         sleep 0.1
-        size=$(stat -c %s "$log")
+        size=$(log_size)
         if [ "$size" = "$last" ]; then
             same=$((same + 1))
             [ "$same" -lt $((quiet_for * 10)) ] || return 0
@@ -256,13 +282,36 @@ heard "計算 (4-character chip)"
 expect_said "4.7キロオーム"
 
 # The version window from the menu: Alt enters the menu bar at 終了, Right moves to
-# バージョン, Return opens it.
-press alt
-wait_quiet 30
-press Right
-wait_quiet 30
+# バージョン, Return opens it. Each key waits for Orca to have spoken where it went
+# before the next: on a busy machine a key pressed too soon, or lost, leaves the menu
+# elsewhere. A key that Orca did not hear at all is pressed once more.
+# shellcheck disable=SC2317 # called through poll_until
+said_since() { spoken_between "$(($1 + 1))" '$' | grep -qF -- "$2"; }
+# Presses KEY until Orca says TEXT: twice at most, 30 s for each.
+menu_key() {
+    local key=$1 text=$2 before try
+    for try in 1 2; do
+        before=$(wc -l <"$log")
+        press "$key"
+        poll_until 30 said_since "$before" "$text" && return 0
+        say "Orca did not say '$text' within 30 s of $key (try $try)"
+    done
+    fail "Orca did not say '$text' after $key (said: $(spoken_between "$((before + 1))" '$' | tr '\n' '|'))"
+}
+version_shown() { wait_for_window 'ﾊﾞｰｼﾞｮﾝ情報' "$1" >/dev/null; }
+menu_key alt "終了"
+menu_key Right "バージョン"
+before=$(wc -l <"$log")
 press Return
-wait_for_window 'ﾊﾞｰｼﾞｮﾝ情報' 60 >/dev/null || fail "the version window did not show"
+if ! version_shown 45; then
+    # Orca echoes each key it hears: without that the key was lost on the way, and
+    # the menu still waits on バージョン. Heard, the window is only slow.
+    if ! said_since "$before" "return"; then
+        say "no version window, and Orca did not hear Return: pressing it again"
+        press Return
+    fi
+    version_shown 60 || fail "the version window did not show"
+fi
 heard "the version window opens"
 expect_said "Pelquin" "ﾊﾞｰｼﾞｮﾝ" "OK"
 press Tab

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QObject>
 #include <QSet>
@@ -34,7 +35,12 @@ constexpr char kFixedList[] = "pelquinFixedList";
 // passes over a move to where it last saw the caret (and one that skips all
 // but the last of a quick run of moves) then never takes a new item for an
 // old one.
-class ListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+class ListAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                             public QAccessibleAttributesInterface
+#endif
 {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -48,14 +54,43 @@ public:
         QAccessibleTextCursorEvent moved(list(), characterCount());
         QAccessible::updateAccessibility(&moved);
         m_telling = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Readers that take the caret's move of a list that cannot be typed
+        // into for no news hear the item as an announcement.
+        if (!chosen().isEmpty()) {
+            QAccessibleAnnouncementEvent told(list(), chosen());
+            QAccessible::updateAccessibility(&told);
+        }
+#endif
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The chosen item as the list's value text too: a reader that finds no
+    // items below a list takes its value from there, else from the name.
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom || chosen().isEmpty())
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{
+            { QStringLiteral("valuetext"),
+              chosen() }});
+    }
+#endif
 
     QString text(QAccessible::Text which) const override
     {

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ struct Heard
     QString words;  // the line at a moved caret, a notification's or announcement's text
     int caret = -1; // where the text puts the caret as a caret event goes
     bool notification = false;
+    bool item = false; // an announcement by a list of the item it shows
 };
 
 std::vector<Heard>* g_heard = nullptr;
@@ -59,6 +61,8 @@ void recordUpdate(QAccessibleEvent* event)
     if (event->type() == QAccessible::Announcement) {
         one.words = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
         one.notification = true;
+        if (auto* list = qobject_cast<QComboBox*>(event->object()))
+            one.item = one.words == list->currentText();
     }
 #endif
     g_heard->push_back(one);
@@ -111,12 +115,24 @@ protected:
         return told;
     }
 
-    // The news told without a focus move: notifications shown, announcements.
+    // The news told without a focus move: notifications shown, announcements,
+    // but for a fixed list's announcement of its own chosen item.
     std::vector<QString> newsTold() const
     {
         std::vector<QString> told;
         for (const Heard& one : heard) {
-            if (one.notification)
+            if (one.notification && !one.item)
+                told.push_back(one.words);
+        }
+        return told;
+    }
+
+    // What the fixed list `list` announced of itself.
+    std::vector<QString> itemsAnnounced(QObject* list) const
+    {
+        std::vector<QString> told;
+        for (const Heard& one : heard) {
+            if (one.item && one.source == list)
                 told.push_back(one.words);
         }
         return told;
@@ -222,6 +238,12 @@ TEST_F(AccessibilityEventTest, ArrowingInAFocusedListTellsEachNewItemOnceAndLeav
         }
         EXPECT_EQ(itemsTold(box), wanted);
         EXPECT_EQ(newsTold(), codes);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Readers that pass over the caret's move hear each item announced, once.
+        EXPECT_EQ(itemsAnnounced(box), wanted);
+#else
+        EXPECT_TRUE(itemsAnnounced(box).empty());
+#endif
     }
 }
 

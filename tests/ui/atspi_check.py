@@ -94,8 +94,12 @@ def application(seconds):
 
 
 def text_of(node):
-    text = node.get_text_iface()
-    return text.get_text(0, text.get_character_count()) if text else None
+    # The text interface's own functions, called on the node: on later releases of the
+    # bindings the node's get_text() is the accessible's (which returns the interface)
+    # and shadows the interface's get_text(start, end).
+    if node.get_text_iface() is None:
+        return None
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def keys(*names):
