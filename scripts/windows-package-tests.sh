@@ -41,7 +41,11 @@ else
     # The Debian package too, built here and from the copy.
     step "building the release again elsewhere, to compare"
     start=$(date +%s)
-    again=$(mktemp -d "${TMPDIR:-/tmp}/pelquin-rebuild.XXXXXX")
+    # On the same file system as the first build: CPack counts the size of each folder
+    # into the .deb's Installed-Size, and a folder's size is the file system's (4 KiB on
+    # ext4, a few bytes on tmpfs), so that one field follows the kind of file system.
+    mkdir -p "$here/build"
+    again=$(mktemp -d "$here/build/rebuild.XXXXXX")
     trap 'rm -rf "$again"' EXIT
     copy=$again/source-copy
     mkdir "$copy"
